@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "app/win32/form1.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
+{
+    // The manifest asks for the same; this keeps the layout crisp and in
+    // twips where the program runs without it.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+
+    zelvan::Form1 window(instance);
+    window.Show(showCommand);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window.TranslateKeyboard(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
