@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Where the chime lives on Windows: the Media folder of the Windows directory.
-// Not built or tested on the machines that build this program; kept so that a
-// Windows port has its seam.
 #include "alarm/soundpath.h"
 
 #include <windows.h>

@@ -24,6 +24,7 @@
 namespace {
 
 using namespace zelvan;
+using namespace zelvan::qt;
 
 constexpr int AlarmMinutes = 25;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The clock's readings on Windows. Not built or tested on the machines that
-// build this program; kept so that a Windows port has its seam.
+// The clock's readings on Windows: the local time, and the milliseconds since
+// the system started for the phase of the tick.
 #include "platform/clock.h"
 
 #include <ctime>

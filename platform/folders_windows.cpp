@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The executable's folder on Windows. Not built or tested on the machines that
-// build this program; kept so that a Windows port has its seam.
+// The executable's folder on Windows.
 #include "platform/folders.h"
 
 #include <windows.h>

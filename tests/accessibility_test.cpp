@@ -9,7 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 
@@ -98,4 +98,4 @@ TEST_F(AccessibilityTest, ReadoutKeepsItsNameAndNeverTakesTheFocus)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

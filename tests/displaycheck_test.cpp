@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "app/displaycheck.h"
+#include "app/qt/displaycheck.h"
 
 #include <gtest/gtest.h>
 #include <map>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 struct DisplayCase
@@ -73,4 +73,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

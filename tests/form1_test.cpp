@@ -16,7 +16,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 class Form1Test : public ::testing::Test, public testing::WindowWithFakes
@@ -564,4 +564,4 @@ TEST_F(ResetTest, KeyboardStaysWithTheWindowAcrossAlwaysOnTop)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 QCheckBox &chkEnabled(Form2 &d)
@@ -471,4 +471,4 @@ TEST_F(AlarmDialogTest, ReadsTheMinutesWithTheLocalesSeparators)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 QMessageBox *OpenBox()
@@ -129,4 +129,4 @@ TEST(QtMessageBoxTest, TakesTheKeyboardWhenTheUserComesToIt)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -7,7 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 // The canvas's pixels that differ between two pictures of it, in logical pixels.
@@ -121,4 +121,4 @@ TEST_F(PictureBoxTest, PrintsInTheFontOfTheMoment)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Qt implementations of the stopwatch's small interfaces.
 #include "eventually.h"
-#include "platform/qt/controls.h"
+#include "platform/qt/attention.h"
+#include "platform/qt/button.h"
 #include "platform/qt/timer.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 TEST(QtTimerTest, TheFirstTickComesAfterItsOwnDelay)
@@ -82,4 +83,4 @@ TEST(QtControlsTest, TheUserIsAtTheProgramWhileOneOfItsWindowsIsActive)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 // The faces with the metrics the layout was made for, less the one that may be missing.
@@ -242,4 +242,4 @@ TEST(ReadoutInWindowTest, PutsEachNewTimeOnTheScreen)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

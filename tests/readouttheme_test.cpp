@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 // The application's palette for the life of a test, as a desktop theme sets it.
@@ -87,4 +87,4 @@ TEST(ReadoutThemeTest, ReadsOnADarkButtonFace)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace zelvan {
+namespace zelvan::qt {
 namespace {
 
 const std::string ShippedChime = ZELVAN_BUILD_DATA_DIR "/Media/TaDa.wav";
@@ -153,4 +153,4 @@ TEST(LazySoundPlayer, AFailureStillQueuedWhenThePlayerGoesIsDropped)
 }
 
 } // namespace
-} // namespace zelvan
+} // namespace zelvan::qt

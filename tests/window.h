@@ -13,6 +13,8 @@
 
 namespace zelvan::testing {
 
+using namespace zelvan::qt;
+
 struct FakeWorld
 {
     FakeClock clock;

@@ -11,7 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 Form2::Form2(QWidget *parent, MessageBox &messageBox) : QDialog(parent), m_messageBox(messageBox)
 {
@@ -148,4 +148,4 @@ void Form2::Warning(const std::string &text, const std::string &title)
     m_messageBox.Warning(text, title);
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

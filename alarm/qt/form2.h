@@ -23,8 +23,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace zelvan {
-
 class MessageBox;
+} // namespace zelvan
+
+namespace zelvan::qt {
 
 // The alarm settings dialog: whether the alarm is armed and after how many
 // minutes (1 to 60). One instance serves one run; the main window hands in its
@@ -70,4 +72,4 @@ private:
     QPushButton *cmdCancel;
 };
 
-} // namespace zelvan
+} // namespace zelvan::qt

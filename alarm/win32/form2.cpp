@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 namespace {
 
@@ -228,4 +228,4 @@ Flag Win32AlarmDialog::Run(Flag &Enabled, std::int16_t &timeset)
     return dialog.CallAlarmSetting(Enabled, timeset);
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

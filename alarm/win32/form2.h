@@ -7,11 +7,11 @@
 // AlarmSetting's; this is the window it works through.
 
 #include "alarm/alarmsetting.h"
-#include "platform/win32/dpi.h"
+#include "platform/win32/forms.h"
 
 #include <string>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // One run of the alarm dialog, modal over its owner. The settings handed in
 // before the dialog opens wait in the object until its controls exist.
@@ -77,4 +77,4 @@ private:
     HWND m_owner;
 };
 
-} // namespace zelvan
+} // namespace zelvan::win32

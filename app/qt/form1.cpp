@@ -7,7 +7,8 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/qt/accessible.h"
-#include "platform/qt/controls.h"
+#include "platform/qt/attention.h"
+#include "platform/qt/button.h"
 #include "platform/qt/forms.h"
 #include "platform/qt/lazysound.h"
 #include "platform/qt/messagebox.h"
@@ -30,7 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 namespace {
 
@@ -309,4 +310,4 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     QWidget::contextMenuEvent(event);
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

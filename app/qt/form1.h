@@ -25,16 +25,19 @@ class QMenu;
 class QPushButton;
 
 namespace zelvan {
-
 class Attention;
 class Button;
 class Clock;
 class MessageBox;
-class PictureBox;
-class ReadoutBox;
 class SoundPlayer;
 class Stopwatch;
 class Timer;
+} // namespace zelvan
+
+namespace zelvan::qt {
+
+class PictureBox;
+class ReadoutBox;
 
 // What the main window uses of the world outside; tests hand in fakes, and
 // whatever is left null is the real thing.
@@ -108,4 +111,4 @@ private:
     std::unique_ptr<Stopwatch> m_stopwatch;
 };
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/qt/opendisplay.h"
 
-#include "app/displaycheck.h"
+#include "app/qt/displaycheck.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::unique_ptr<QApplication> OpenDisplay(int &argc, char **argv)
     return app;
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <memory>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // Makes the application object, which opens the display. Where the display
 // cannot be opened, Qt prints a paragraph advising to reinstall and aborts;
@@ -14,4 +14,4 @@ namespace zelvan {
 // shown once the display is open. `argc` must outlive the application, as Qt requires.
 std::unique_ptr<QApplication> OpenDisplay(int &argc, char **argv);
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -4,7 +4,7 @@
 #include <QPixmapCache>
 #include <QtGlobal>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 namespace {
 
@@ -39,4 +39,4 @@ void ChooseQtRunOptions()
     QPixmapCache::setCacheLimit(0);
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // Qt's defaults suit large applications. A small window that changes once a
 // second for hours, and must cost nothing while it waits, runs cheaper with a
@@ -14,4 +14,4 @@ void ChooseQtStartOptions();
 // Call once the QApplication exists.
 void ChooseQtRunOptions();
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/win32/form1.h"
 
-#include "app/resource_windows.h"
+#include "app/win32/resource.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 #include "platform/win32/windowclass.h"
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <iterator>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 namespace {
 
@@ -356,4 +356,4 @@ LRESULT CALLBACK Form1::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
     return self->Handle(message, wParam, lParam);
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -13,13 +13,13 @@
 #include "platform/readouts.h"
 #include "platform/win32/attention.h"
 #include "platform/win32/button.h"
-#include "platform/win32/dpi.h"
+#include "platform/win32/forms.h"
 #include "platform/win32/messagebox.h"
 #include "platform/win32/picturebox.h"
 #include "platform/win32/sound.h"
 #include "platform/win32/timer.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 class Form1 final : private Readouts
 {
@@ -83,4 +83,4 @@ private:
     Stopwatch m_stopwatch;
 };
 
-} // namespace zelvan
+} // namespace zelvan::win32

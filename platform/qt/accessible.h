@@ -5,7 +5,7 @@
 #include <QLatin1String>
 #include <QString>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // Gives every widget of class Widget the accessible interface Interface, which
 // is made from a Widget *. The factory is installed once per process.
@@ -25,4 +25,4 @@ void InstallAccessibleInterface()
     static_cast<void>(installed);
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 int TwipsToPixels(int twips, int dpi)
 {
@@ -46,4 +46,4 @@ bool WindowsCanStayOnTop()
     return !QGuiApplication::platformName().startsWith("wayland");
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // Window layouts are given in twips; they become logical pixels through the
 // screen's logical dpi (15 twips to the pixel at 96 dpi).
@@ -27,4 +27,4 @@ QFont DefaultFormFont();
 // Wayland gives clients no such request; X11 window managers honour it.
 bool WindowsCanStayOnTop();
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QtDebug>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 LazySoundPlayer::LazySoundPlayer() : LazySoundPlayer(ProgramModuleFolder()) {}
 
@@ -57,4 +57,4 @@ void LazySoundPlayer::Load()
         qWarning("zelvan: no sound: %s", m_loadError.c_str());
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <memory>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // Plays sounds through the sound module, loaded on the first sound: a stopwatch
 // that never rings never loads Qt Multimedia and the many libraries behind it.
@@ -38,4 +38,4 @@ private:
     std::unique_ptr<SoundPlayer> m_player;
 };
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 void QtMessageBox::Warning(const std::string &text, const std::string &title)
 {
@@ -41,4 +41,4 @@ void QtMessageBox::Warning(const std::string &text, const std::string &title)
         ShowWithoutTakingTheKeyboard(*box);
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // An application-modal QMessageBox owned by the program's topmost window: the
 // open dialog or box, else the main window.
@@ -21,4 +21,4 @@ private:
     QWidget *m_mainWindow;
 };
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 namespace {
 
@@ -262,4 +262,4 @@ void PictureBox::paintEvent(QPaintEvent *event)
     }
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

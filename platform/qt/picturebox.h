@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 class ShapedTexts;
 
@@ -83,4 +83,4 @@ private:
     double m_currentY = 0;
 };
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -6,7 +6,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 namespace {
 
@@ -80,4 +80,4 @@ void QtSoundPlayer::Fail(SoundFault fault)
         onFailure();
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -9,7 +9,7 @@
 
 class QSoundEffect;
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // Why the last sound did not play.
 enum class SoundFault
@@ -43,4 +43,4 @@ private:
     SoundFault m_lastFault = SoundFault::None;
 };
 
-} // namespace zelvan
+} // namespace zelvan::qt

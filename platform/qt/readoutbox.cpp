@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 namespace {
 
@@ -214,4 +214,4 @@ void ReadoutBox::paintEvent(QPaintEvent *)
     painter.drawGlyphRun(origin, run);
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

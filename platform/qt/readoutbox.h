@@ -6,7 +6,7 @@
 #include <QVector>
 #include <QWidget>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // A one-line, read-only text box for a text that changes every second: the
 // elapsed time. It looks like a frameless read-only line edit with centred
@@ -56,4 +56,4 @@ private:
     QVector<Glyph> m_glyphs; // the characters met so far
 };
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 namespace {
 
@@ -44,4 +44,4 @@ QPalette ReadoutPalette(const QPalette &theme)
     return readout;
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // The least contrast between text and its background that reads: WCAG's AA
 // level for normal text.
@@ -18,4 +18,4 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // text, or else white or black, whichever reads.
 QPalette ReadoutPalette(const QPalette &theme);
 
-} // namespace zelvan
+} // namespace zelvan::qt

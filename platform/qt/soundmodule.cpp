@@ -9,7 +9,7 @@ zelvan::SoundPlayer *zelvan_create_sound_player() noexcept
 {
     // No exception may leave through a C function into the program that loaded us.
     try {
-        return new zelvan::QtSoundPlayer();
+        return new zelvan::qt::QtSoundPlayer();
     } catch (const std::bad_alloc &) {
         return nullptr;
     }

@@ -10,9 +10,9 @@
 // together, so they agree on SoundPlayer.
 extern "C" Q_DECL_EXPORT zelvan::SoundPlayer *zelvan_create_sound_player() noexcept;
 
-namespace zelvan {
+namespace zelvan::qt {
 
 using CreateSoundPlayer = decltype(&zelvan_create_sound_player);
 inline constexpr char CreateSoundPlayerSymbol[] = "zelvan_create_sound_player";
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -3,7 +3,7 @@
 
 #include <QTimer>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 QtTimer::QtTimer(int intervalMilliseconds, QObject *owner)
     : m_timer(new QTimer(owner)), m_interval(intervalMilliseconds)
@@ -39,4 +39,4 @@ void QtTimer::EnableAfter(int firstMilliseconds)
     m_timer->start(firstMilliseconds);
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

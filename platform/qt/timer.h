@@ -7,7 +7,7 @@
 class QObject;
 class QTimer;
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // A precise Qt timer: ticks stay on whole-second steps from the moment it starts.
 class QtTimer final : public Timer
@@ -25,4 +25,4 @@ private:
     int m_interval;
 };
 
-} // namespace zelvan
+} // namespace zelvan::qt

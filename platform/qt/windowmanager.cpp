@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 namespace {
 
@@ -124,4 +124,4 @@ void ShowWithoutTakingTheKeyboard(QWidget &window)
     window.show();
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -7,7 +7,7 @@ class QWidget;
 
 // What the program asks of the window manager for its windows, with Qt's
 // flags kept in step so that every part of the program can ask Qt about them.
-namespace zelvan {
+namespace zelvan::qt {
 
 // Whether the window that holds widget is kept above other programs' windows.
 // The dialogs and boxes it owns must be kept above too, or they open beneath it.
@@ -34,4 +34,4 @@ void AskForAttention(QWidget &window);
 // user comes to it, or to a window of the program that it blocks.
 void ShowWithoutTakingTheKeyboard(QWidget &window);
 
-} // namespace zelvan
+} // namespace zelvan::qt

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/attention.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 bool FlashAttention::UserIsAtProgram() const
 {
@@ -23,4 +23,4 @@ void FlashAttention::Request()
     FlashWindowEx(&flash);
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

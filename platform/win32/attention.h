@@ -4,7 +4,7 @@
 #include "platform/attention.h"
 #include "platform/win32/winapi.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // Flashes the main window's caption and task bar button until the user brings
 // it to the front, leaving the keyboard with the program the user is in.
@@ -20,4 +20,4 @@ private:
     HWND m_mainWindow;
 };
 
-} // namespace zelvan
+} // namespace zelvan::win32

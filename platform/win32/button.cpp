@@ -3,7 +3,7 @@
 
 #include "platform/win32/text.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 void Win32Button::SetCaption(const std::string &caption)
 {
@@ -12,4 +12,4 @@ void Win32Button::SetCaption(const std::string &caption)
     UpdateWindow(m_button);
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

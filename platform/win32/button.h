@@ -4,7 +4,7 @@
 #include "platform/button.h"
 #include "platform/win32/winapi.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // A BUTTON control whose caption the program sets.
 class Win32Button final : public Button
@@ -18,4 +18,4 @@ private:
     HWND m_button;
 };
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -3,7 +3,7 @@
 
 #include "platform/win32/winapi.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 bool IsNormalWindowsFile(const std::string &path)
 {
@@ -15,4 +15,4 @@ bool IsNormalWindowsFile(const std::string &path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & NotNormal) == 0;
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // Whether a normal file is at path (in the ANSI code page): directories and
 // hidden or system files do not count.
 bool IsNormalWindowsFile(const std::string &path);
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -3,7 +3,7 @@
 
 #include "platform/win32/text.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 void ShowWarning(HWND owner, const std::string &text, const std::string &title)
 {
@@ -24,4 +24,4 @@ void Win32MessageBox::Warning(const std::string &text, const std::string &title)
     });
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -4,7 +4,7 @@
 #include "platform/messagebox.h"
 #include "platform/win32/messagewindow.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // Warnings of the main window, in MessageBoxW. Warning returns at once and the
 // box opens from the message loop right after: the caller (a tick) finishes
@@ -25,4 +25,4 @@ private:
 // returns when the user has closed it.
 void ShowWarning(HWND owner, const std::string &text, const std::string &title);
 
-} // namespace zelvan
+} // namespace zelvan::win32

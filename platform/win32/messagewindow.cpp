@@ -3,7 +3,7 @@
 
 #include "platform/win32/windowclass.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 namespace {
 
@@ -59,4 +59,4 @@ LRESULT CALLBACK MessageWindow::Procedure(HWND window, UINT message, WPARAM wPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // An invisible message-only window that runs work on the GUI thread from its
 // message queue: calls posted to run later, and its timers. Modal loops (a
@@ -36,4 +36,4 @@ private:
     std::function<void(UINT_PTR)> m_onTimer;
 };
 
-} // namespace zelvan
+} // namespace zelvan::win32

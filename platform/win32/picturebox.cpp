@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 namespace {
 
@@ -247,4 +247,4 @@ LRESULT CALLBACK PictureBox::Procedure(HWND window, UINT message, WPARAM wParam,
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

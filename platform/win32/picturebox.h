@@ -2,11 +2,11 @@
 #pragma once
 
 #include "platform/surface.h"
-#include "platform/win32/dpi.h"
+#include "platform/win32/forms.h"
 
 #include <functional>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // The dial's drawing surface: a child window showing an off-screen bitmap of
 // its own size at its dpi. Drawing lands in the bitmap and reaches the screen
@@ -79,4 +79,4 @@ private:
     double m_currentY = 0;
 };
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -3,7 +3,7 @@
 
 #include <mmsystem.h>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 void WinmmSoundPlayer::PlayAsync(const std::string &path, std::function<void()> onFailure)
 {
@@ -13,4 +13,4 @@ void WinmmSoundPlayer::PlayAsync(const std::string &path, std::function<void()> 
         m_queue.Post(std::move(onFailure));
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

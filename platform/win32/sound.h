@@ -4,7 +4,7 @@
 #include "platform/sound.h"
 #include "platform/win32/messagewindow.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // The chime through sndPlaySoundA, which plays in the background and returns
 // at once. It reports no missing audio output: with no device it still says
@@ -18,4 +18,4 @@ private:
     MessageWindow m_queue;
 };
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -3,7 +3,7 @@
 
 #include "platform/win32/winapi.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 std::wstring Widen(const std::string &utf8)
 {
@@ -28,4 +28,4 @@ std::string Narrow(const std::wstring &utf16)
     return utf8;
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 namespace {
 
@@ -73,4 +73,4 @@ void Win32Timer::Elapsed()
     Fire();
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // Timer1 over SetTimer. A repeating SetTimer rounds each period up to the
 // system's timer resolution and so falls behind a little at every tick; this
@@ -33,4 +33,4 @@ private:
     bool m_enabled = false;
 };
 
-} // namespace zelvan
+} // namespace zelvan::win32

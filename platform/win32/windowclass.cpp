@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/windowclass.h"
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 void RegisterWindowClass(const wchar_t *name, WNDPROC procedure, HBRUSH background)
 {
@@ -18,4 +18,4 @@ void RegisterWindowClass(const wchar_t *name, WNDPROC procedure, HBRUSH backgrou
     RegisterClassExW(&windowClass);
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 // Layouts are given in twips (1/1440 inch); a window's pixels are at its own
 // dpi, which follows the monitor it is on (96 at 100%, 144 at 150%).
@@ -34,4 +34,4 @@ Font CreateFormFont(UINT dpi, double points, Weight weight = Weight::Normal,
 // The size in points every control without a font of its own uses.
 inline constexpr double FormFontPoints = 8.25;
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "platform/qt/controls.h"
+#include "platform/qt/attention.h"
 
 #include "platform/qt/windowmanager.h"
 
 #include <QApplication>
-#include <QPushButton>
 
-namespace zelvan {
-
-void QtButton::SetCaption(const std::string &caption)
-{
-    m_button.setText(QString::fromStdString(caption));
-    m_button.repaint();
-}
+namespace zelvan::qt {
 
 bool QtAttention::UserIsAtProgram() const
 {
@@ -27,4 +20,4 @@ void QtAttention::Request()
     AskForAttention(m_window);
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt

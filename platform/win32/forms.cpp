@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "platform/win32/dpi.h"
+#include "platform/win32/forms.h"
 
 #include <cmath>
 #include <cwchar>
 
-namespace zelvan {
+namespace zelvan::win32 {
 
 namespace {
 
@@ -61,4 +61,4 @@ Font CreateFormFont(UINT dpi, double points, Weight weight, Smoothing smoothing)
     return Font(CreateFontIndirectW(&font));
 }
 
-} // namespace zelvan
+} // namespace zelvan::win32

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 // Reads an environment variable; empty when unset.
 using EnvironmentReader = std::function<std::string(const char *name)>;
@@ -15,4 +15,4 @@ std::string ReadEnvironment(const char *name);
 // display, as the environment gave it to the window system, and what to do.
 std::string DisplayFailureLine(const EnvironmentReader &env = ReadEnvironment);
 
-} // namespace zelvan
+} // namespace zelvan::qt

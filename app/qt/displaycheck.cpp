@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "app/displaycheck.h"
+#include "app/qt/displaycheck.h"
 
 #include <cstdlib>
 
-namespace zelvan {
+namespace zelvan::qt {
 
 std::string ReadEnvironment(const char *name)
 {
@@ -42,4 +42,4 @@ std::string DisplayFailureLine(const EnvironmentReader &env)
     return "no display: " + what + ". Start zelvan from a desktop session, or " + hint + ".";
 }
 
-} // namespace zelvan
+} // namespace zelvan::qt
