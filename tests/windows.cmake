@@ -18,6 +18,10 @@ gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
 # The executable as it ships: one file that needs no DLL but the system's.
 add_test(NAME build.ImportsSystemDllsOnly
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/imports.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:zelvan>)
+# And nothing that Windows 7 SP1 lacks: the newer functions are looked up at run time.
+add_test(NAME build.ImportsNothingNewerThanWindows7
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/windows7.sh ${CMAKE_CXX_COMPILER} ${CMAKE_OBJDUMP}
+    $<TARGET_FILE:zelvan>)
 
 # The packages, made here as a user would make them.
 add_test(NAME package.InstallsAndUninstalls

@@ -177,8 +177,8 @@ void Form1::LoadIcons(UINT dpi)
     // From the version resource's icon, in the sizes this dpi asks for.
     const auto load = [this, dpi](int widthMetric, int heightMetric) {
         return static_cast<HICON>(LoadImageW(m_instance, MAKEINTRESOURCEW(ZELVAN_ICON), IMAGE_ICON,
-                                             GetSystemMetricsForDpi(widthMetric, dpi),
-                                             GetSystemMetricsForDpi(heightMetric, dpi), 0));
+                                             SystemMetricForDpi(widthMetric, dpi),
+                                             SystemMetricForDpi(heightMetric, dpi), 0));
     };
     HICON big = load(SM_CXICON, SM_CYICON);
     HICON small = load(SM_CXSMICON, SM_CYSMICON);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/win32/form1.h"
+#include "platform/win32/dpi.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
     // The manifest asks for the same; this keeps the layout crisp and in
     // twips where the program runs without it.
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    zelvan::win32::MakeProcessDpiAware();
 
     zelvan::win32::Form1 window(instance);
     window.Show(showCommand);

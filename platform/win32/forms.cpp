@@ -13,12 +13,6 @@ constexpr double PointsPerInch = 72.0;
 
 } // namespace
 
-UINT WindowDpi(HWND window)
-{
-    const UINT dpi = GetDpiForWindow(window);
-    return dpi ? dpi : USER_DEFAULT_SCREEN_DPI;
-}
-
 int TwipsToPixels(int twips, UINT dpi)
 {
     return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / TwipsPerInch));
@@ -40,7 +34,7 @@ void SetClientSizeInTwips(HWND window, int width, int height, UINT dpi)
     RECT frame{0, 0, TwipsToPixels(width, dpi), TwipsToPixels(height, dpi)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-    AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi);
+    AdjustWindowRectForDpi(frame, style, exStyle, dpi);
     SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/win32/dpi.h"
 #include "platform/win32/winapi.h"
 
 #include <memory>
@@ -10,7 +11,6 @@ namespace zelvan::win32 {
 
 // Layouts are given in twips (1/1440 inch); a window's pixels are at its own
 // dpi, which follows the monitor it is on (96 at 100%, 144 at 150%).
-UINT WindowDpi(HWND window);
 int TwipsToPixels(int twips, UINT dpi);
 double PixelsToTwips(int pixels, UINT dpi);
 // Moves and sizes a child window to a rectangle given in twips.
