@@ -23,6 +23,12 @@ add_test(NAME build.ImportsNothingNewerThanWindows7
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/windows7.sh ${CMAKE_CXX_COMPILER} ${CMAKE_OBJDUMP}
     $<TARGET_FILE:zelvan>)
 
+# Marked Terminal-Server aware: on a Remote Desktop server GetWindowsDirectoryA
+# then gives the real Windows folder, where TaDa.wav is, not a private copy.
+add_test(NAME build.TerminalServerAware COMMAND ${CMAKE_OBJDUMP} -p $<TARGET_FILE:zelvan>)
+set_tests_properties(build.TerminalServerAware PROPERTIES
+  PASS_REGULAR_EXPRESSION "DllCharacteristics[^\n]*\n([ \t]+[A-Z_]+\n)*[ \t]+TERMINAL_SERVICE_AWARE\n")
+
 # The packages, made here as a user would make them.
 add_test(NAME package.InstallsAndUninstalls
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/installer.sh ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND}
