@@ -6,7 +6,7 @@ set(ZELVAN_PACKAGE_CONTACT "The Zelvan developers <zelvan@example.org>"
     CACHE STRING "Maintainer named in the packages")
 
 set(CPACK_PACKAGE_NAME zelvan)
-set(CPACK_PACKAGE_VENDOR "The Zelvan developers")
+set(CPACK_PACKAGE_VENDOR ${ZELVAN_VENDOR})
 set(CPACK_PACKAGE_CONTACT ${ZELVAN_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/zelvan/zelvan)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stopwatch with an analog dial and an alarm")

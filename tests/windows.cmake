@@ -55,7 +55,8 @@ foreach(dpi 96 144)
 endforeach()
 
 add_test(NAME build.VersionResource COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/version.sh
-  ${ZELVAN_WINE} ${ZELVAN_WINEPREFIX} $<TARGET_FILE:zelvan_driver> $<TARGET_FILE:zelvan> ${PROJECT_VERSION})
+  ${ZELVAN_WINE} ${ZELVAN_WINEPREFIX} $<TARGET_FILE:zelvan_driver> $<TARGET_FILE:zelvan> ${PROJECT_VERSION}
+  ${PROJECT_SOURCE_DIR}/LICENSE)
 set_tests_properties(build.VersionResource PROPERTIES FIXTURES_REQUIRED wine)
 foreach(chime missing present)
   add_test(NAME e2e.Alarm.chime-${chime} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/alarm.sh

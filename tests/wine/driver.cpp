@@ -123,7 +123,8 @@ int Version(const std::wstring &exe)
         std::printf("FixedFileVersion=%lu.%lu.%lu.%lu\n", fixed->dwFileVersionMS >> 16,
                     fixed->dwFileVersionMS & 0xffff, fixed->dwFileVersionLS >> 16, fixed->dwFileVersionLS & 0xffff);
     }
-    for (const wchar_t *name : {L"FileVersion", L"ProductVersion", L"ProductName", L"InternalName"}) {
+    for (const wchar_t *name : {L"FileVersion", L"ProductVersion", L"ProductName", L"InternalName", L"CompanyName",
+                                 L"LegalCopyright"}) {
         const std::wstring path = std::wstring(L"\\StringFileInfo\\041004B0\\") + name;
         if (VerQueryValueW(data.data(), path.c_str(), &value, &length))
             std::printf("%s=%s\n", Utf8(name).c_str(), Utf8(static_cast<const wchar_t *>(value)).c_str());
