@@ -33,11 +33,15 @@ set_tests_properties(build.TerminalServerAware PROPERTIES
 add_test(NAME package.InstallsAndUninstalls
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/installer.sh ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND}
     ${ZELVAN_WINE} ${ZELVAN_WINEPREFIX})
-add_test(NAME package.ZipHoldsTheExecutableAlone
+add_test(NAME package.ZipHoldsTheExecutableAndLicence
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/zip.sh ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND})
 set_tests_properties(package.InstallsAndUninstalls PROPERTIES
   FIXTURES_REQUIRED wine RESOURCE_LOCK cpack TIMEOUT 120)
-set_tests_properties(package.ZipHoldsTheExecutableAlone PROPERTIES RESOURCE_LOCK cpack)
+set_tests_properties(package.ZipHoldsTheExecutableAndLicence PROPERTIES RESOURCE_LOCK cpack)
+# The installer's pages as a user sees them, and what it does while Zelvan runs.
+add_test(NAME e2e.SetupPages COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/setup_pages.sh
+  ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan_driver> ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND})
+set_tests_properties(e2e.SetupPages PROPERTIES TIMEOUT 180)
 
 # The test driver: reads and presses the program's windows from beside it.
 add_executable(zelvan_driver wine/driver.cpp)
