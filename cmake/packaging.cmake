@@ -37,4 +37,57 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-wayland")
 
+# CPack writes postinst and postrm scripts that run ldconfig when a shared
+# object lies in a folder under /usr/lib, as the sound module does; it is
+# private, loaded by its path, and no library for the linker to find. CPack
+# leaves the scripts out where the package names its own: these names lead
+# to no file, so the package has no maintainer scripts at all.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    ${CMAKE_BINARY_DIR}/no-maintainer-scripts/postinst
+    ${CMAKE_BINARY_DIR}/no-maintainer-scripts/postrm)
+
+# What Debian asks of a package besides the program, in the build tree where
+# an install puts it: the copyright in its machine-readable form, with the
+# licence's text; the changelog, named as for a package made by the program's
+# own makers (a "native" one); the manual page. The last two are compressed
+# as Debian does (gzip -9n).
+set(ZELVAN_DOC_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_DOCDIR})
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE ZELVAN_LICENSE_TEXT)
+string(REGEX REPLACE "^.*\nCopyright \\(c\\) [^\n]*\n\n" "" ZELVAN_LICENSE_TERMS "${ZELVAN_LICENSE_TEXT}")
+string(REGEX REPLACE "\n+$" "" ZELVAN_LICENSE_TERMS "${ZELVAN_LICENSE_TERMS}")
+string(REPLACE "\n\n" "\n.\n" ZELVAN_LICENSE_TERMS "${ZELVAN_LICENSE_TERMS}")
+string(REPLACE "\n" "\n " ZELVAN_LICENSE_TERMS " ${ZELVAN_LICENSE_TERMS}")
+string(REPLACE "Copyright (c) " "" ZELVAN_COPYRIGHT_HOLDER "${ZELVAN_COPYRIGHT}")
+file(CONFIGURE OUTPUT ${ZELVAN_DOC_DIR}/copyright @ONLY CONTENT
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: zelvan
+Upstream-Contact: @ZELVAN_PACKAGE_CONTACT@
+Source: @CPACK_PACKAGE_HOMEPAGE_URL@
+
+Files: *
+Copyright: @ZELVAN_COPYRIGHT_HOLDER@
+License: Expat
+@ZELVAN_LICENSE_TERMS@
+")
+file(CONFIGURE OUTPUT ${ZELVAN_DOC_DIR}/changelog @ONLY CONTENT
+"zelvan (@PROJECT_VERSION@) unstable; urgency=medium
+
+  * Zelvan @PROJECT_VERSION@: a stopwatch with an analog dial, a readout and
+    an alarm of 1 to 60 minutes.
+
+ -- @ZELVAN_PACKAGE_CONTACT@  Sun, 13 Dec 2026 12:00:00 +0000
+")
+set(ZELVAN_MAN_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_MANDIR}/man1)
+configure_file(${PROJECT_SOURCE_DIR}/data/zelvan.1.in ${ZELVAN_MAN_DIR}/zelvan.1 @ONLY)
+add_custom_command(
+  OUTPUT ${ZELVAN_DOC_DIR}/changelog.gz ${ZELVAN_MAN_DIR}/zelvan.1.gz
+  COMMAND gzip -9nkf ${ZELVAN_DOC_DIR}/changelog ${ZELVAN_MAN_DIR}/zelvan.1
+  DEPENDS ${ZELVAN_DOC_DIR}/changelog ${ZELVAN_MAN_DIR}/zelvan.1
+  COMMENT "Compressing the changelog and the manual page"
+  VERBATIM)
+add_custom_target(zelvan_docs ALL DEPENDS ${ZELVAN_DOC_DIR}/changelog.gz ${ZELVAN_MAN_DIR}/zelvan.1.gz)
+install(FILES ${ZELVAN_DOC_DIR}/copyright ${ZELVAN_DOC_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${ZELVAN_MAN_DIR}/zelvan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 include(CPack)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Makes the Debian package from the build tree, unpacks it into a scratch root
-# as dpkg would install it, checks what a desktop needs to list the program with
-# its icon and launch it, and starts the unpacked binary under Xvfb.
+# Makes the Debian package from the build tree, has lintian judge it, unpacks it
+# into a scratch root as dpkg would install it, checks what a desktop needs to
+# list the program with its icon and launch it, and starts the unpacked binary
+# under Xvfb.
 # Usage: deb_install.sh BUILD_DIR APP_ID VERSION SOUND_MODULE CPACK ICON_SIZES
 # SOUND_MODULE is where the program looks for its sound module, relative to
 # the folder that holds the program; ICON_SIZES lists the icon's sizes, e.g. 16,32.
@@ -12,7 +13,7 @@ build=$1 id=$2 version=$3 module=$4 cpack=$5
 IFS=, read -ra icon_sizes <<<"$6"
 [ ${#icon_sizes[@]} -gt 0 ] || fail "no icon sizes given"
 
-for tool in "$cpack" dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli xprop; do
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli xprop; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/test installs it)"
 done
 
@@ -22,6 +23,11 @@ done
 debs=("$WORK"/pkg/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
 deb=${debs[0]}
+
+# Debian's own judgement: no errors and no warnings (a copyright file, a
+# changelog, a manual page, no ldconfig calls for the private sound module).
+lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
+    { cat "$WORK/lintian.log" >&2; fail "lintian"; }
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -35,6 +41,10 @@ done
 
 root=$WORK/root
 dpkg -x "$deb" "$root"
+copyright=$root/usr/share/doc/zelvan/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    grep -q '^Copyright: [0-9].* The Zelvan developers$' "$copyright" && grep -qx 'License: Expat' "$copyright" ||
+    fail "no machine-readable copyright with the licence's holder"
 desktop=$root/usr/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
