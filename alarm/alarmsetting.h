@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zelvan {
 
@@ -27,6 +28,10 @@ struct NumberSeparators
     char decimal = '.';
     std::string group;
 };
+
+// The separators as the system's locale gives them, in UTF-8. The minutes are
+// read with an ASCII decimal separator: any other leaves the '.'.
+NumberSeparators SeparatorsFromLocale(std::string_view decimal, std::string group);
 
 // The dialog's window as its behaviour sees it.
 class AlarmSettingView

@@ -45,10 +45,6 @@ public:
     // result is True, otherwise both are left alone and the result is False.
     Flag CallAlarmSetting(QWidget *parent, Flag &Enabled, std::int16_t &timeset);
 
-    // Client-area size in twips.
-    static constexpr int ClientWidthTwips = 3390;
-    static constexpr int ClientHeightTwips = 1440;
-
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -61,10 +61,6 @@ public:
     explicit Form1(Form1Services services = {});
     ~Form1() override;
 
-    // Client-area size in twips.
-    static constexpr int ClientWidthTwips = 2775;
-    static constexpr int ClientHeightTwips = 3615;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
