@@ -13,7 +13,13 @@ set_tests_properties(wine.Stop PROPERTIES FIXTURES_CLEANUP wine LABELS wine)
 # overlapping memcpy calls (GCC bug 105329): a false alarm.
 target_compile_options(unit_tests PRIVATE -Wno-restrict)
 gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-  PROPERTIES FIXTURES_REQUIRED wine LABELS "unit;wine")
+  TEST_LIST zelvan_unit_tests PROPERTIES FIXTURES_REQUIRED wine LABELS unit)
+# They run under Wine too. gtest_discover_tests makes a list of labels into
+# separate words, so the second label is set once they are discovered, from a
+# file that ctest reads after their list.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/unit_tests_labels.cmake
+  "if(zelvan_unit_tests)\n  set_tests_properties(\${zelvan_unit_tests} PROPERTIES LABELS \"unit;wine\")\nendif()\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/unit_tests_labels.cmake)
 
 # The executable as it ships: one file that needs no DLL but the system's.
 add_test(NAME build.ImportsSystemDllsOnly
