@@ -22,7 +22,14 @@ struct TwipsRect
     int height = 0;
 };
 
-enum class ControlKind { PictureBox, Button, TextBox, CheckBox, Label };
+enum class ControlKind
+{
+    PictureBox,
+    Button,
+    TextBox,
+    CheckBox,
+    Label
+};
 
 struct ControlDesign
 {

@@ -7,7 +7,6 @@
 #include "app/form1design.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
@@ -64,8 +63,7 @@ TEST_P(FormDesignTest, ListsTheControlsInTabOrderWithOneButtonForEnter)
     EXPECT_LE(cancels, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FormDesignTest,
-                         ::testing::Values(&Form1Design(), &Form2Design()),
+INSTANTIATE_TEST_SUITE_P(Windows, FormDesignTest, ::testing::Values(&Form1Design(), &Form2Design()),
                          [](const auto &info) { return std::string(info.param->name); });
 
 TEST(FormDesign, DescribesTheWindowsAsTheUserSeesThem)
@@ -124,8 +122,7 @@ TEST(DialMenu, MarksMnemonicsAndNamesWhatItOffers)
     EXPECT_TRUE(menu.alwaysOnTop.checkable);
 
     const auto items = menu.Items();
-    EXPECT_EQ(OfferedItems({items.begin(), items.end()}),
-              "Copy, Reset and Always on top");
+    EXPECT_EQ(OfferedItems({items.begin(), items.end()}), "Copy, Reset and Always on top");
     EXPECT_EQ(OfferedItems({&menu.copy}), "Copy");
     EXPECT_NE(DialDescription(false).find("offers Copy and Reset."), std::string::npos);
     EXPECT_NE(DialDescription(true).find("offers Copy, Reset and Always on top."),

@@ -11,7 +11,12 @@ namespace zelvan::win32 {
 
 namespace {
 
-enum ControlId : int { IdChkEnabled = 101, IdLabel1, IdTxtTimeSet };
+enum ControlId : int
+{
+    IdChkEnabled = 101,
+    IdLabel1,
+    IdTxtTimeSet
+};
 
 // The dialog's frame, for DialogBoxIndirectParamW. The caption and the
 // controls come when it opens, the controls at their places in twips: a
@@ -50,7 +55,8 @@ std::wstring WindowText(HWND window)
 std::wstring UserLocaleInfo(LCTYPE item)
 {
     wchar_t value[LOCALE_NAME_MAX_LENGTH] = {};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, value, LOCALE_NAME_MAX_LENGTH);
+    const int length =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, value, LOCALE_NAME_MAX_LENGTH);
     return length > 0 ? std::wstring(value, static_cast<std::size_t>(length - 1)) : std::wstring();
 }
 
@@ -137,8 +143,8 @@ void Form2::Form_Load(HWND dialog)
     // takes Enter as IDOK and Escape as IDCANCEL.
     chkEnabled = MakeControl(dialog, Design("chkEnabled"), IdChkEnabled, WS_GROUP);
     Label1 = MakeControl(dialog, Design("Label1"), IdLabel1, SS_LEFT);
-    txtTimeSet = MakeControl(dialog, Design("txtTimeSet"), IdTxtTimeSet, ES_AUTOHSCROLL,
-                             WS_EX_CLIENTEDGE);
+    txtTimeSet =
+        MakeControl(dialog, Design("txtTimeSet"), IdTxtTimeSet, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     cmdOK = MakeControl(dialog, Design("cmdOK"), IDOK);
     cmdCancel = MakeControl(dialog, Design("cmdCancel"), IDCANCEL);
     Layout();
@@ -158,8 +164,8 @@ void Form2::Layout()
         HWND control;
         const char *name;
     } controls[] = {
-        {chkEnabled, "chkEnabled"}, {Label1, "Label1"}, {txtTimeSet, "txtTimeSet"},
-        {cmdOK, "cmdOK"}, {cmdCancel, "cmdCancel"},
+        {chkEnabled, "chkEnabled"}, {Label1, "Label1"},       {txtTimeSet, "txtTimeSet"},
+        {cmdOK, "cmdOK"},           {cmdCancel, "cmdCancel"},
     };
     for (const auto &control : controls) {
         SendMessageW(control.control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);

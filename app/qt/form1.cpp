@@ -118,10 +118,10 @@ Form1::Form1(Form1Services services) : m_services(std::move(services))
 void Form1::CreateStopwatch()
 {
     m_cmdStartCaption = std::make_unique<QtButton>(*cmdStart);
-    m_stopwatch = std::make_unique<Stopwatch>(StopwatchParts{
-        *m_services.clock, *m_services.timer, *Picture1, *this, *m_cmdStartCaption,
-        *m_services.messageBox, *m_services.sound, *this, *m_services.attention, IsNormalFile,
-        m_services.soundFolder});
+    m_stopwatch = std::make_unique<Stopwatch>(
+        StopwatchParts{*m_services.clock, *m_services.timer, *Picture1, *this, *m_cmdStartCaption,
+                       *m_services.messageBox, *m_services.sound, *this, *m_services.attention,
+                       IsNormalFile, m_services.soundFolder});
     m_stopwatch->Form_Load();
 }
 

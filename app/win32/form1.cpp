@@ -21,7 +21,8 @@ constexpr int TickMilliseconds = 1000;
 constexpr double ReadoutPoints = 20.25;
 
 // Not 1 and 2: a dialog's Enter and Escape come to the window as IDOK and IDCANCEL.
-enum ControlId : int {
+enum ControlId : int
+{
     IdPicture1 = 100,
     IdText1,
     IdCmdStart,
@@ -100,21 +101,23 @@ bool ContainsScreenPoint(HWND window, POINT point)
 } // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : m_instance(instance),
-      m_window(CreateFrame(instance, this)),
-      Picture1(m_window, IdPicture1),
+    : m_instance(instance), m_window(CreateFrame(instance, this)), Picture1(m_window, IdPicture1),
       Text1(MakeReadout(m_window)),
       cmdStart(MakeControl(m_window, Design("cmdStart"), IdCmdStart, BS_NOTIFY | WS_GROUP)),
       cmdSetAlert(MakeControl(m_window, Design("cmdSetAlert"), IdCmdSetAlert, BS_NOTIFY)),
-      m_accelerators(MakeAccelerators()),
-      m_defaultId(IdCmdStart),
-      Timer1(TickMilliseconds),
-      m_cmdStart(cmdStart),
-      m_messageBox(m_window),
-      m_alarmDialog(m_window),
-      m_attention(m_window),
-      m_stopwatch(StopwatchParts{m_clock, Timer1, Picture1, *this, m_cmdStart, m_messageBox,
-                                 m_sound, m_alarmDialog, m_attention, IsNormalWindowsFile, {}})
+      m_accelerators(MakeAccelerators()), m_defaultId(IdCmdStart), Timer1(TickMilliseconds),
+      m_cmdStart(cmdStart), m_messageBox(m_window), m_alarmDialog(m_window), m_attention(m_window),
+      m_stopwatch(StopwatchParts{m_clock,
+                                 Timer1,
+                                 Picture1,
+                                 *this,
+                                 m_cmdStart,
+                                 m_messageBox,
+                                 m_sound,
+                                 m_alarmDialog,
+                                 m_attention,
+                                 IsNormalWindowsFile,
+                                 {}})
 {
     m_ready = true;
     Picture1.SetForeColor(Rgb(0, 0, 0));
@@ -141,9 +144,8 @@ HWND Form1::CreateFrame(HINSTANCE instance, Form1 *form)
     RegisterWindowClass(ClassName, &Form1::Procedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     // Sized for its dpi once it exists and has one.
     return CreateWindowExW(WS_EX_CONTROLPARENT, ClassName, Widen(Form1Design().caption).c_str(),
-                           FrameStyle,
-                           CW_USEDEFAULT, CW_USEDEFAULT, 200, 260, nullptr, nullptr, instance,
-                           form);
+                           FrameStyle, CW_USEDEFAULT, CW_USEDEFAULT, 200, 260, nullptr, nullptr,
+                           instance, form);
 }
 
 void Form1::Show(int showCommand)
@@ -245,7 +247,8 @@ void Form1::DefaultFollowsFocus(HWND focusedButton)
         const bool isDefault = enter && std::string_view(enter->name) == button.name;
         if (isDefault)
             m_defaultId = button.id;
-        SendMessageW(button.button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        SendMessageW(button.button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                     TRUE);
     }
 }
 
@@ -372,7 +375,8 @@ LRESULT CALLBACK Form1::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
 {
     if (message == WM_NCCREATE) {
         const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto *self = reinterpret_cast<Form1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     // Until the constructor has made the stopwatch, the frame behaves as any window.

@@ -28,7 +28,8 @@ void ApplyDesign(QWidget &control, const ControlDesign &design)
 void SetFixedClientSize(QWidget &window, const FormDesign &form)
 {
     const int dpi = window.logicalDpiX();
-    window.setFixedSize(TwipsToPixels(form.clientWidth, dpi), TwipsToPixels(form.clientHeight, dpi));
+    window.setFixedSize(TwipsToPixels(form.clientWidth, dpi),
+                        TwipsToPixels(form.clientHeight, dpi));
 }
 
 void SetTabOrder(QWidget &window, const FormDesign &form)

@@ -29,8 +29,16 @@ struct FontDeleter
 };
 using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
-enum class Weight { Normal, Bold };
-enum class Smoothing { System, None };
+enum class Weight
+{
+    Normal,
+    Bold
+};
+enum class Smoothing
+{
+    System,
+    None
+};
 
 // The forms' typeface at a size in points for a window's dpi.
 Font CreateFormFont(UINT dpi, double points, Weight weight = Weight::Normal,
