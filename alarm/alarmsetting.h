@@ -3,7 +3,7 @@
 
 // The alarm dialog's behaviour, under the names of the form it grew from:
 //   Form2             the dialog; the window system's side is an AlarmSettingView
-//   chkEnabled        the "Abilita l'allarme" check box: 0 unchecked, 1 checked, 2 greyed
+//   chkEnabled        the check box that arms the alarm: 0 unchecked, 1 checked, 2 greyed
 //   txtTimeSet        the minutes box, 1 to 60
 //   cmdOK, cmdCancel  the buttons; cmdOK_Click checks the minutes first
 //   Form_Load         fills the controls from the settings handed in

@@ -90,7 +90,7 @@ const ControlDesign *ButtonForEnter(const FormDesign &form, std::string_view foc
 // and Qt's actions write it.
 std::string MnemonicText(const MenuItemDesign &item);
 
-// "Copy, Reset and Always on top": the items a menu offers, for a description
+// "Copy, Reset and Paste": the items a menu offers, for a description
 // read aloud.
 std::string OfferedItems(const std::vector<const MenuItemDesign *> &items);
 
