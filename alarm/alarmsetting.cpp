@@ -12,6 +12,15 @@ constexpr int Checked = 1;
 
 } // namespace
 
+NumberSeparators SeparatorsFromLocale(std::string_view decimal, std::string group)
+{
+    NumberSeparators separators;
+    if (decimal.size() == 1 && static_cast<unsigned char>(decimal[0]) < 0x80)
+        separators.decimal = decimal[0];
+    separators.group = std::move(group);
+    return separators;
+}
+
 Flag AlarmSetting::CallAlarmSetting(Flag &Enabled, std::int16_t &timeset)
 {
     m_dlgEnabled = Enabled;

@@ -3,7 +3,7 @@
 
 // The alarm dialog's behaviour, under the names of the form it grew from:
 //   Form2             the dialog; the window system's side is an AlarmSettingView
-//   chkEnabled        the "Abilita l'allarme" check box: 0 unchecked, 1 checked, 2 greyed
+//   chkEnabled        the check box that arms the alarm: 0 unchecked, 1 checked, 2 greyed
 //   txtTimeSet        the minutes box, 1 to 60
 //   cmdOK, cmdCancel  the buttons; cmdOK_Click checks the minutes first
 //   Form_Load         fills the controls from the settings handed in
@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zelvan {
 
@@ -27,6 +28,10 @@ struct NumberSeparators
     char decimal = '.';
     std::string group;
 };
+
+// The separators as the system's locale gives them, in UTF-8. The minutes are
+// read with an ASCII decimal separator: any other leaves the '.'.
+NumberSeparators SeparatorsFromLocale(std::string_view decimal, std::string group);
 
 // The dialog's window as its behaviour sees it.
 class AlarmSettingView

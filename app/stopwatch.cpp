@@ -3,6 +3,7 @@
 
 #include "alarm/alarmsetting.h"
 #include "alarm/checkalarm.h"
+#include "app/form1design.h"
 #include "dial/face.h"
 #include "platform/attention.h"
 #include "platform/button.h"
@@ -12,14 +13,6 @@
 #include <utility>
 
 namespace zelvan {
-
-namespace {
-
-constexpr const char *StartCaption = "Start";
-constexpr const char *StopCaption = "Stop";
-constexpr const char *ContinueCaption = "Continue";
-
-} // namespace
 
 Stopwatch::Stopwatch(StopwatchParts parts) : m_parts(std::move(parts))
 {

@@ -8,7 +8,7 @@
 //   Picture1         the dial, a Surface drawn in twips
 //   Text1            the elapsed-time readout
 //   cmdStart         the Start / Stop / Continue button
-//   cmdSetAlert      the "Alarm..." button that opens Form2
+//   cmdSetAlert      the alarm button, which opens Form2
 //   Timer1           the one-second timer; Timer1_Timer its tick
 //   Form_Load        zeroes the count and takes LastTick as the window is made
 //   Form_Unload      stops Timer1 as the window closes

@@ -136,10 +136,12 @@ std::vector<std::uint8_t> IcoBitmap(const Image &image)
             const Argb c = pixel(x, y);
             if (classic) {
                 const std::uint8_t index = Transparent(c) ? 0 : VgaIndex(c);
-                row[static_cast<std::size_t>(x / 2)] |= static_cast<std::uint8_t>(x % 2 ? index : index << 4);
+                row[static_cast<std::size_t>(x / 2)] |=
+                    static_cast<std::uint8_t>(x % 2 ? index : index << 4);
             } else {
                 for (int byte = 0; byte < 4; ++byte) {
-                    row[static_cast<std::size_t>(4 * x + byte)] = static_cast<std::uint8_t>(c >> (8 * byte));
+                    row[static_cast<std::size_t>(4 * x + byte)] =
+                        static_cast<std::uint8_t>(c >> (8 * byte));
                 }
             }
         }
@@ -157,7 +159,8 @@ std::vector<std::uint8_t> IcoBitmap(const Image &image)
     return out;
 }
 
-struct Point {
+struct Point
+{
     double x, y;
 };
 
@@ -228,7 +231,8 @@ std::vector<Shape> DialShapes(int size)
     for (int i = 0; i < 60; ++i) {
         const bool hour = i % 5 == 0;
         if (hour || minuteMarks) {
-            shapes.push_back(line(Polar(106 * unit, i * 6.0), Polar((hour ? 80 : 94) * unit, i * 6.0),
+            shapes.push_back(line(Polar(106 * unit, i * 6.0),
+                                  Polar((hour ? 80 : 94) * unit, i * 6.0),
                                   hour ? width(9, 2) : width(3.5, 1), black, false));
         }
     }
@@ -250,7 +254,8 @@ Image Paint(int size, const std::vector<Shape> &shapes)
             double a = 0, r = 0, g = 0, b = 0;
             for (int sy = 0; sy < grid; ++sy) {
                 for (int sx = 0; sx < grid; ++sx) {
-                    const Argb c = ColourAt(shapes, px + (sx + 0.5) / grid - half, py + (sy + 0.5) / grid - half);
+                    const Argb c = ColourAt(shapes, px + (sx + 0.5) / grid - half,
+                                            py + (sy + 0.5) / grid - half);
                     const double alpha = (c >> 24) / 255.0;
                     a += alpha;
                     r += alpha * ((c >> 16) & 0xff);
@@ -260,9 +265,11 @@ Image Paint(int size, const std::vector<Shape> &shapes)
             }
             Argb pixel = 0;
             if (a > 0) {
-                const auto channel = [a](double v) { return static_cast<Argb>(std::lround(v / a)); };
-                pixel = static_cast<Argb>(std::lround(255 * a / (grid * grid))) << 24 | channel(r) << 16 |
-                        channel(g) << 8 | channel(b);
+                const auto channel = [a](double v) {
+                    return static_cast<Argb>(std::lround(v / a));
+                };
+                pixel = static_cast<Argb>(std::lround(255 * a / (grid * grid))) << 24 |
+                        channel(r) << 16 | channel(g) << 8 | channel(b);
             }
             image.pixels.push_back(pixel);
         }

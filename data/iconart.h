@@ -13,7 +13,8 @@ namespace zelvan::icon {
 // Non-premultiplied 0xAARRGGBB, as Qt's QRgb.
 using Argb = std::uint32_t;
 
-struct Image {
+struct Image
+{
     int size = 0; // square: size x size pixels, rows top-down
     std::vector<Argb> pixels;
 };
@@ -31,11 +32,16 @@ Image PixelArt(int size);
 // The dial of 48 pixels and up, in the geometry of icons/zelvan.svg, as the
 // shapes to paint in order. Coordinates are pixels from the image's centre,
 // y downward.
-struct Shape {
-    enum class Kind { Disc, Line } kind;
-    double x1, y1; // a disc's centre, a line's start
-    double x2, y2; // a line's end
-    double radius; // a disc's
+struct Shape
+{
+    enum class Kind
+    {
+        Disc,
+        Line
+    } kind;
+    double x1, y1;   // a disc's centre, a line's start
+    double x2, y2;   // a line's end
+    double radius;   // a disc's
     double penWidth; // the outline or the line; 0 for none
     Argb pen, brush; // a disc's brush fills it; 0 for none
     bool roundCap;

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     }
     const std::vector<std::uint8_t> bytes = IcoFile(images);
     std::ofstream out(argv[1], std::ios::binary);
-    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) {
         std::fprintf(stderr, "makeico: cannot write %s\n", argv[1]);
         return 1;

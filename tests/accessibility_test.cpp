@@ -12,7 +12,6 @@
 namespace zelvan::qt {
 namespace {
 
-
 QString AccessibleText(QWidget *widget, QAccessible::Text which)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);

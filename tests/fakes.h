@@ -42,8 +42,8 @@ public:
 private:
     std::int64_t m_bootNanoseconds = 0;
     // An afternoon in 2025.
-    BootClock m_clock{{[] { return std::int64_t{1'765'238'400}; },
-                       [this] { return m_bootNanoseconds; }}};
+    BootClock m_clock{
+        {[] { return std::int64_t{1'765'238'400}; }, [this] { return m_bootNanoseconds; }}};
 };
 
 // A timer whose ticks the test delivers.
@@ -280,7 +280,15 @@ struct StopwatchFakes
 {
     StopwatchParts Parts(Clock &clock, Timer &timer, Surface &picture)
     {
-        return {clock, timer, picture, window, cmdStart, messageBox, sound, dialog, attention,
+        return {clock,
+                timer,
+                picture,
+                window,
+                cmdStart,
+                messageBox,
+                sound,
+                dialog,
+                attention,
                 [this](const std::string &path) {
                     chimeLookedFor = path;
                     return chimeExists;

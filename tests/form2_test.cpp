@@ -74,7 +74,6 @@ void SetChecked(Form2 &d, bool checked)
 class AlarmDialogTest : public ::testing::Test, public testing::WindowWithFakes
 {
 protected:
-
     void SetUp() override
     {
         form.show();

@@ -17,7 +17,6 @@ namespace {
 class KeyboardTest : public ::testing::Test, public testing::WindowWithFakes
 {
 protected:
-
     void SetUp() override
     {
         form.show();

@@ -178,7 +178,10 @@ const LocaleRow LocaleRows[] = {
     {"EnglishGroupedAndFraction", "32,767.4", '.', ",", 32767},
     {"EnglishGroupedOutOfRange", "32,768", '.', ",", nullopt},
     // French: a narrow no-break space groups, in UTF-8.
-    {"FrenchThousand", "1\xe2\x80\xaf" "000", ',', "\xe2\x80\xaf", 1000},
+    {"FrenchThousand",
+     "1\xe2\x80\xaf"
+     "000",
+     ',', "\xe2\x80\xaf", 1000},
     {"FrenchDecimalComma", "2,5", ',', "\xe2\x80\xaf", 2},
     {"FrenchHalfASeparator",
      "1\xe2\x80"

@@ -6,27 +6,35 @@ add_test(NAME wine.Start COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/server.sh star
   ${ZELVAN_WINESERVER} ${ZELVAN_WINE} ${ZELVAN_WINEPREFIX})
 add_test(NAME wine.Stop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/server.sh stop
   ${ZELVAN_WINESERVER} ${ZELVAN_WINE} ${ZELVAN_WINEPREFIX})
-set_tests_properties(wine.Start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
-set_tests_properties(wine.Stop PROPERTIES FIXTURES_CLEANUP wine)
+set_tests_properties(wine.Start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120 LABELS wine)
+set_tests_properties(wine.Stop PROPERTIES FIXTURES_CLEANUP wine LABELS wine)
 
 # GCC 12 at -O3 takes std::string's inlined copies in the tests for
 # overlapping memcpy calls (GCC bug 105329): a false alarm.
 target_compile_options(unit_tests PRIVATE -Wno-restrict)
 gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST
-  PROPERTIES FIXTURES_REQUIRED wine)
+  TEST_LIST zelvan_unit_tests PROPERTIES FIXTURES_REQUIRED wine LABELS unit)
+# They run under Wine too. gtest_discover_tests makes a list of labels into
+# separate words, so the second label is set once they are discovered, from a
+# file that ctest reads after their list.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/unit_tests_labels.cmake
+  "if(zelvan_unit_tests)\n  set_tests_properties(\${zelvan_unit_tests} PROPERTIES LABELS \"unit;wine\")\nendif()\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/unit_tests_labels.cmake)
 
 # The executable as it ships: one file that needs no DLL but the system's.
 add_test(NAME build.ImportsSystemDllsOnly
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/imports.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:zelvan>)
+set_tests_properties(build.ImportsSystemDllsOnly PROPERTIES LABELS build)
 # And nothing that Windows 7 SP1 lacks: the newer functions are looked up at run time.
 add_test(NAME build.ImportsNothingNewerThanWindows7
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/windows7.sh ${CMAKE_CXX_COMPILER} ${CMAKE_OBJDUMP}
     $<TARGET_FILE:zelvan>)
+set_tests_properties(build.ImportsNothingNewerThanWindows7 PROPERTIES LABELS build)
 
 # Marked Terminal-Server aware: on a Remote Desktop server GetWindowsDirectoryA
 # then gives the real Windows folder, where TaDa.wav is, not a private copy.
 add_test(NAME build.TerminalServerAware COMMAND ${CMAKE_OBJDUMP} -p $<TARGET_FILE:zelvan>)
-set_tests_properties(build.TerminalServerAware PROPERTIES
+set_tests_properties(build.TerminalServerAware PROPERTIES LABELS build
   PASS_REGULAR_EXPRESSION "DllCharacteristics[^\n]*\n([ \t]+[A-Z_]+\n)*[ \t]+TERMINAL_SERVICE_AWARE\n")
 
 # The packages, made here as a user would make them.
@@ -36,12 +44,12 @@ add_test(NAME package.InstallsAndUninstalls
 add_test(NAME package.ZipHoldsTheExecutableAndLicence
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/zip.sh ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND})
 set_tests_properties(package.InstallsAndUninstalls PROPERTIES
-  FIXTURES_REQUIRED wine RESOURCE_LOCK cpack TIMEOUT 120)
-set_tests_properties(package.ZipHoldsTheExecutableAndLicence PROPERTIES RESOURCE_LOCK cpack)
+  FIXTURES_REQUIRED wine RESOURCE_LOCK cpack TIMEOUT 120 LABELS "package;wine")
+set_tests_properties(package.ZipHoldsTheExecutableAndLicence PROPERTIES RESOURCE_LOCK cpack LABELS package)
 # The installer's pages as a user sees them, and what it does while Zelvan runs.
 add_test(NAME e2e.SetupPages COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/setup_pages.sh
   ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan_driver> ${CMAKE_BINARY_DIR} ${CMAKE_CPACK_COMMAND})
-set_tests_properties(e2e.SetupPages PROPERTIES TIMEOUT 180)
+set_tests_properties(e2e.SetupPages PROPERTIES TIMEOUT 180 LABELS "e2e;package;wine")
 
 # The test driver: reads and presses the program's windows from beside it.
 add_executable(zelvan_driver wine/driver.cpp)
@@ -55,15 +63,15 @@ set_target_properties(zelvan_driver PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_
 foreach(dpi 96 144)
   add_test(NAME e2e.Window.${dpi}dpi COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/window.sh
     ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver> ${dpi})
-  set_tests_properties(e2e.Window.${dpi}dpi PROPERTIES TIMEOUT 120)
+  set_tests_properties(e2e.Window.${dpi}dpi PROPERTIES TIMEOUT 120 LABELS "e2e;wine")
 endforeach()
 
 add_test(NAME build.VersionResource COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/version.sh
   ${ZELVAN_WINE} ${ZELVAN_WINEPREFIX} $<TARGET_FILE:zelvan_driver> $<TARGET_FILE:zelvan> ${PROJECT_VERSION}
   ${PROJECT_SOURCE_DIR}/LICENSE)
-set_tests_properties(build.VersionResource PROPERTIES FIXTURES_REQUIRED wine)
+set_tests_properties(build.VersionResource PROPERTIES FIXTURES_REQUIRED wine LABELS "build;wine")
 foreach(chime missing present)
   add_test(NAME e2e.Alarm.chime-${chime} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/alarm.sh
     ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver> ${chime})
-  set_tests_properties(e2e.Alarm.chime-${chime} PROPERTIES TIMEOUT 180)
+  set_tests_properties(e2e.Alarm.chime-${chime} PROPERTIES TIMEOUT 180 LABELS "e2e;wine")
 endforeach()

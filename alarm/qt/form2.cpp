@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "alarm/qt/form2.h"
 
+#include "alarm/form2design.h"
 #include "platform/messagebox.h"
 #include "platform/qt/forms.h"
 #include "platform/qt/windowmanager.h"
@@ -15,57 +16,46 @@ namespace zelvan::qt {
 
 Form2::Form2(QWidget *parent, MessageBox &messageBox) : QDialog(parent), m_messageBox(messageBox)
 {
-    setObjectName("Form2");
+    const FormDesign &form = Form2Design();
+    const auto design = [&form](const char *control) -> const ControlDesign & {
+        return form.Control(control);
+    };
+    setObjectName(form.name);
     // A fixed dialog border: a caption and a close button, nothing to minimise,
     // maximise or ask for help. Owned by its parent, it stays out of the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(AlarmSettingCaption);
+    setWindowTitle(form.caption);
     setFont(DefaultFormFont());
     setSizeGripEnabled(false);
-    const int dpi = logicalDpiX();
-    setFixedSize(TwipsToPixels(ClientWidthTwips, dpi), TwipsToPixels(ClientHeightTwips, dpi));
+    SetFixedClientSize(*this, form);
 
-    chkEnabled = new QCheckBox("Abilita l'allarme", this);
-    chkEnabled->setObjectName("chkEnabled");
-    PlaceInTwips(*chkEnabled, 120, 120, 1815, 375);
-    // The dialog speaks Italian, so does what a screen reader says of it.
-    chkEnabled->setAccessibleDescription(
-        "Arma l'allarme: il segnale suona quando il conteggio raggiunge il tempo limite.");
+    chkEnabled = new QCheckBox(design("chkEnabled").text, this);
+    ApplyDesign(*chkEnabled, design("chkEnabled"));
 
-    Label1 = new QLabel("Tempo limite in minuti:", this);
-    Label1->setObjectName("Label1");
-    PlaceInTwips(*Label1, 120, 600, 1815, 255);
-    Label1->setAccessibleDescription("Etichetta della casella dei minuti.");
+    Label1 = new QLabel(design("Label1").text, this);
+    ApplyDesign(*Label1, design("Label1"));
 
-    txtTimeSet = new QLineEdit(this);
-    txtTimeSet->setObjectName("txtTimeSet");
-    PlaceInTwips(*txtTimeSet, 2040, 480, 1215, 375);
+    txtTimeSet = new QLineEdit(design("txtTimeSet").text, this);
+    ApplyDesign(*txtTimeSet, design("txtTimeSet"));
     Label1->setBuddy(txtTimeSet);
-    txtTimeSet->setAccessibleName("Tempo limite in minuti");
-    txtTimeSet->setAccessibleDescription("Minuti di conteggio prima dell'allarme, da 1 a 60.");
 
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    PlaceInTwips(*cmdOK, 120, 960, 1215, 375);
+    cmdOK = new QPushButton(design("cmdOK").text, this);
+    ApplyDesign(*cmdOK, design("cmdOK"));
     // OK answers Enter from anywhere in the dialog except a focused button,
     // which answers Enter itself; the dialog hands the default back to OK
-    // when such a button loses the focus.
+    // when such a button loses the focus. Escape rejects the dialog, which
+    // is what Annulla does.
     cmdOK->setAutoDefault(true);
-    cmdOK->setDefault(true);
+    cmdOK->setDefault(design("cmdOK").isDefault);
     connect(cmdOK, &QPushButton::clicked, this, [this] { m_setting.cmdOK_Click(); });
-    cmdOK->setAccessibleDescription("Conferma l'impostazione dell'allarme.");
 
-    cmdCancel = new QPushButton("Annulla", this);
-    cmdCancel->setObjectName("cmdCancel");
-    PlaceInTwips(*cmdCancel, 2040, 960, 1215, 375);
+    cmdCancel = new QPushButton(design("cmdCancel").text, this);
+    ApplyDesign(*cmdCancel, design("cmdCancel"));
     cmdCancel->setAutoDefault(true);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { m_setting.cmdCancel_Click(); });
-    cmdCancel->setAccessibleDescription("Chiude senza modificare l'impostazione.");
 
-    setTabOrder(chkEnabled, txtTimeSet);
-    setTabOrder(txtTimeSet, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
+    SetTabOrder(*this, form);
     chkEnabled->setFocus();
 }
 
@@ -121,15 +111,10 @@ void Form2::SetMinutesText(const std::string &text)
 
 NumberSeparators Form2::LocaleSeparators() const
 {
-    // QLocale() is the system's locale unless the program sets another. A
-    // decimal separator outside ASCII leaves the conversion its '.'.
+    // QLocale() is the system's locale unless the program sets another.
     const QLocale locale;
-    NumberSeparators separators;
-    const QString point = locale.decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        separators.decimal = static_cast<char>(point.at(0).unicode());
-    separators.group = locale.groupSeparator().toStdString();
-    return separators;
+    return SeparatorsFromLocale(locale.decimalPoint().toStdString(),
+                                locale.groupSeparator().toStdString());
 }
 
 void Form2::ShowModal()

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The alarm dialog on Qt: the layout in twips and the widgets. What the dialog
+// The alarm dialog on Qt: the widgets, made from the dialog's description
+// (alarm/form2design.h). What the dialog
 // does is AlarmSetting's (alarm/alarmsetting.h), under the form's names; the
 // widgets carry those names as object names, by which tests and accessibility
 // tools find them:
 //   Form2             this dialog; Form1 is the stopwatch window that opens it
-//   chkEnabled        the "Abilita l'allarme" check box
+//   chkEnabled        the check box that arms the alarm
 //   Label1            the label of the minutes box
 //   txtTimeSet        the minutes box, 1 to 60
 //   cmdOK, cmdCancel  the buttons
@@ -44,10 +45,6 @@ public:
     // settings; when the user confirms with OK they are overwritten and the
     // result is True, otherwise both are left alone and the result is False.
     Flag CallAlarmSetting(QWidget *parent, Flag &Enabled, std::int16_t &timeset);
-
-    // Client-area size in twips.
-    static constexpr int ClientWidthTwips = 3390;
-    static constexpr int ClientHeightTwips = 1440;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "alarm/win32/form2.h"
 
+#include "alarm/form2design.h"
 #include "platform/win32/messagebox.h"
 #include "platform/win32/text.h"
 
@@ -10,17 +11,23 @@ namespace zelvan::win32 {
 
 namespace {
 
-enum ControlId : int { IdChkEnabled = 101, IdLabel1, IdTxtTimeSet };
+enum ControlId : int
+{
+    IdChkEnabled = 101,
+    IdLabel1,
+    IdTxtTimeSet
+};
 
-// The dialog's frame, for DialogBoxIndirectParamW. The controls are made when
-// it opens, at their places in twips: a template can only place them in
-// dialog units, which follow the font rather than the screen's dpi.
+// The dialog's frame, for DialogBoxIndirectParamW. The caption and the
+// controls come when it opens, the controls at their places in twips: a
+// template can only place them in dialog units, which follow the font rather
+// than the screen's dpi.
 struct Form2Template
 {
     DLGTEMPLATE header;
     WORD menu;
     WORD windowClass;
-    wchar_t title[14];
+    wchar_t title[1];
     WORD padding;
 };
 
@@ -28,16 +35,13 @@ alignas(DWORD) const Form2Template Frame = {
     {DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, 0, 0, 0, 0, 0},
     0,
     0,
-    L"Alarm Setting",
+    L"",
     0,
 };
 
-HWND MakeControl(HWND dialog, const wchar_t *windowClass, const wchar_t *text, DWORD style,
-                 DWORD exStyle, int id)
+const ControlDesign &Design(const char *control)
 {
-    return CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+    return Form2Design().Control(control);
 }
 
 std::wstring WindowText(HWND window)
@@ -51,7 +55,8 @@ std::wstring WindowText(HWND window)
 std::wstring UserLocaleInfo(LCTYPE item)
 {
     wchar_t value[LOCALE_NAME_MAX_LENGTH] = {};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, value, LOCALE_NAME_MAX_LENGTH);
+    const int length =
+        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, value, LOCALE_NAME_MAX_LENGTH);
     return length > 0 ? std::wstring(value, static_cast<std::size_t>(length - 1)) : std::wstring();
 }
 
@@ -108,14 +113,8 @@ void Form2::SetMinutesText(const std::string &text)
 
 NumberSeparators Form2::LocaleSeparators() const
 {
-    NumberSeparators separators;
-    // The minutes are read with an ASCII decimal separator; a locale's other
-    // one (none in use today) leaves the point.
-    const std::wstring decimal = UserLocaleInfo(LOCALE_SDECIMAL);
-    if (decimal.size() == 1 && decimal[0] < 0x80)
-        separators.decimal = static_cast<char>(decimal[0]);
-    separators.group = Narrow(UserLocaleInfo(LOCALE_STHOUSAND));
-    return separators;
+    return SeparatorsFromLocale(Narrow(UserLocaleInfo(LOCALE_SDECIMAL)),
+                                Narrow(UserLocaleInfo(LOCALE_STHOUSAND)));
 }
 
 void Form2::ShowModal()
@@ -138,15 +137,16 @@ void Form2::Warning(const std::string &text, const std::string &title)
 void Form2::Form_Load(HWND dialog)
 {
     m_dialog = dialog;
-    // In tab order: the label comes just before the box it names, which is how
-    // screen readers find the box's name.
-    chkEnabled = MakeControl(dialog, L"BUTTON", L"Abilita l'allarme",
-                             BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 0, IdChkEnabled);
-    Label1 = MakeControl(dialog, L"STATIC", L"Tempo limite in minuti:", SS_LEFT, 0, IdLabel1);
-    txtTimeSet = MakeControl(dialog, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP,
-                             WS_EX_CLIENTEDGE, IdTxtTimeSet);
-    cmdOK = MakeControl(dialog, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK);
-    cmdCancel = MakeControl(dialog, L"BUTTON", L"Annulla", BS_PUSHBUTTON | WS_TABSTOP, 0, IDCANCEL);
+    SetWindowTextW(dialog, Widen(Form2Design().caption).c_str());
+    // In tab order, the order of making: the label comes just before the box
+    // it names, which is how screen readers find the box's name. The dialog
+    // takes Enter as IDOK and Escape as IDCANCEL.
+    chkEnabled = MakeControl(dialog, Design("chkEnabled"), IdChkEnabled, WS_GROUP);
+    Label1 = MakeControl(dialog, Design("Label1"), IdLabel1, SS_LEFT);
+    txtTimeSet =
+        MakeControl(dialog, Design("txtTimeSet"), IdTxtTimeSet, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    cmdOK = MakeControl(dialog, Design("cmdOK"), IDOK);
+    cmdCancel = MakeControl(dialog, Design("cmdCancel"), IDCANCEL);
     Layout();
     CentreOver(dialog, m_owner);
     SetCheckBoxValue(m_checkBoxValue);
@@ -158,19 +158,18 @@ void Form2::Layout()
 {
     const UINT dpi = WindowDpi(m_dialog);
     m_font = CreateFormFont(dpi, FormFontPoints);
-    SetClientSizeInTwips(m_dialog, ClientWidthTwips, ClientHeightTwips, dpi);
+    SetClientSize(m_dialog, Form2Design(), dpi);
     const struct
     {
         HWND control;
-        int left, top, width, height;
-    } places[] = {
-        {chkEnabled, 120, 120, 1815, 375}, {Label1, 120, 600, 1815, 255},
-        {txtTimeSet, 2040, 480, 1215, 375}, {cmdOK, 120, 960, 1215, 375},
-        {cmdCancel, 2040, 960, 1215, 375},
+        const char *name;
+    } controls[] = {
+        {chkEnabled, "chkEnabled"}, {Label1, "Label1"},       {txtTimeSet, "txtTimeSet"},
+        {cmdOK, "cmdOK"},           {cmdCancel, "cmdCancel"},
     };
-    for (const auto &place : places) {
-        SendMessageW(place.control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);
-        PlaceInTwips(place.control, place.left, place.top, place.width, place.height, dpi);
+    for (const auto &control : controls) {
+        SendMessageW(control.control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);
+        PlaceInTwips(control.control, Design(control.name).place, dpi);
     }
     InvalidateRect(m_dialog, nullptr, TRUE);
 }

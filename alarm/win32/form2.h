@@ -40,10 +40,6 @@ public:
     // From the user's regional settings.
     NumberSeparators LocaleSeparators() const override;
 
-    // Client-area size in twips.
-    static constexpr int ClientWidthTwips = 3390;
-    static constexpr int ClientHeightTwips = 1440;
-
 private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void Form_Load(HWND dialog);

@@ -2,6 +2,7 @@
 #include "app/qt/form1.h"
 
 #include "alarm/qt/form2.h"
+#include "app/form1design.h"
 #include "app/stopwatch.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -48,8 +49,8 @@ QFont ReadoutFont()
 }
 
 // A focused button takes Enter itself and then looks like the default button,
-// so the window's default button gives up that look while the other button
-// has the focus, as buttons in a dialog do. A popup menu leaves things as they are.
+// so the window's default button gives up that look while another button has
+// the focus, as buttons in a dialog do. A popup menu leaves things as they are.
 class DefaultLookFollowsFocus final : public QObject
 {
 public:
@@ -61,14 +62,34 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            m_defaultButton->setDefault(event->type() == QEvent::FocusOut);
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            const QString focused = event->type() == QEvent::FocusIn ? watched->objectName() : "";
+            const ControlDesign *enter = ButtonForEnter(Form1Design(), focused.toStdString());
+            m_defaultButton->setDefault(enter && m_defaultButton->objectName() == enter->name);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QPushButton *m_defaultButton;
 };
+
+const ControlDesign &Design(const char *control)
+{
+    return Form1Design().Control(control);
+}
+
+QAction *MakeAction(const MenuItemDesign &item, QObject *parent)
+{
+    auto *action = new QAction(item.text, parent);
+    action->setCheckable(item.checkable);
+    return action;
+}
+
+QKeySequence CtrlKey(const MenuItemDesign &item)
+{
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(item.ctrlKey));
+}
 
 // Screen readers announce the main window as a window (a frame), as they do
 // the alarm dialog; a plain widget would be read as a "filler".
@@ -89,7 +110,7 @@ Form1::Form1(Form1Services services) : m_services(std::move(services))
     CreateCmdStart();
     CreateCmdSetAlert();
     CreateText1();
-    setTabOrder(cmdStart, cmdSetAlert);
+    SetTabOrder(*this, Form1Design());
     CreateDialMenu();
     CreateStopwatch();
 }
@@ -97,10 +118,10 @@ Form1::Form1(Form1Services services) : m_services(std::move(services))
 void Form1::CreateStopwatch()
 {
     m_cmdStartCaption = std::make_unique<QtButton>(*cmdStart);
-    m_stopwatch = std::make_unique<Stopwatch>(StopwatchParts{
-        *m_services.clock, *m_services.timer, *Picture1, *this, *m_cmdStartCaption,
-        *m_services.messageBox, *m_services.sound, *this, *m_services.attention, IsNormalFile,
-        m_services.soundFolder});
+    m_stopwatch = std::make_unique<Stopwatch>(
+        StopwatchParts{*m_services.clock, *m_services.timer, *Picture1, *this, *m_cmdStartCaption,
+                       *m_services.messageBox, *m_services.sound, *this, *m_services.attention,
+                       IsNormalFile, m_services.soundFolder});
     m_stopwatch->Form_Load();
 }
 
@@ -132,70 +153,52 @@ void Form1::UseRealServicesWhereNoneGiven()
 
 void Form1::SetUpWindow()
 {
-    setObjectName("Form1");
+    setObjectName(Form1Design().name);
     // A fixed single border: no maximise button, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(DefaultFormFont());
-    const int dpi = logicalDpiX();
-    setFixedSize(TwipsToPixels(ClientWidthTwips, dpi), TwipsToPixels(ClientHeightTwips, dpi));
+    SetFixedClientSize(*this, Form1Design());
 }
 
 void Form1::CreatePicture1()
 {
     Picture1 = new PictureBox(this);
-    Picture1->setObjectName("Picture1");
+    ApplyDesign(*Picture1, Design("Picture1"));
     Picture1->SetForeColor(Rgb(0, 0, 0));
     Picture1->SetFillColor(Rgb(255, 255, 255));
-    Picture1->setFocusPolicy(Qt::NoFocus);
-    PlaceInTwips(*Picture1, 240, 120, 2295, 2295);
     Picture1->SetPaintHandler([this] { m_stopwatch->Picture1_Paint(); });
-    Picture1->setAccessibleName("Dial");
     Picture1->setAccessibleDescription(
-        QString("Second hand, minute hand and, when the alarm is armed, the red alarm hand. "
-                "Its context menu offers %1.")
-            .arg(WindowsCanStayOnTop() ? "Copy, Reset and Always on top" : "Copy and Reset"));
+        QString::fromStdString(DialDescription(WindowsCanStayOnTop())));
 }
 
 void Form1::CreateCmdStart()
 {
-    cmdStart = new QPushButton("Start", this);
-    cmdStart->setObjectName("cmdStart");
-    PlaceInTwips(*cmdStart, 120, 3120, 1215, 375);
+    const ControlDesign &design = Design("cmdStart");
+    cmdStart = new QPushButton(design.text, this);
+    ApplyDesign(*cmdStart, design);
     // Enter clicks the default button; a focused button takes Enter itself.
     cmdStart->setAutoDefault(true);
-    cmdStart->setDefault(true);
+    cmdStart->setDefault(design.isDefault);
     connect(cmdStart, &QPushButton::clicked, this, [this] { m_stopwatch->cmdStart_Click(); });
-    // No fixed accessible name: the caption (Start, Stop, Continue) is the name.
-    cmdStart->setAccessibleDescription("Starts, stops and continues the count. Enter presses it.");
 }
 
 void Form1::CreateCmdSetAlert()
 {
-    cmdSetAlert = new QPushButton("Alarm...", this);
-    cmdSetAlert->setObjectName("cmdSetAlert");
-    PlaceInTwips(*cmdSetAlert, 1440, 3120, 1215, 375);
+    const ControlDesign &design = Design("cmdSetAlert");
+    cmdSetAlert = new QPushButton(design.text, this);
+    ApplyDesign(*cmdSetAlert, design);
     cmdSetAlert->setAutoDefault(true);
     cmdSetAlert->installEventFilter(new DefaultLookFollowsFocus(cmdStart, cmdSetAlert));
     connect(cmdSetAlert, &QPushButton::clicked, this, [this] { m_stopwatch->cmdSetAlert_Click(); });
-    cmdSetAlert->setAccessibleName("Alarm");
-    cmdSetAlert->setAccessibleDescription(
-        "Sets an alarm that rings after 1 to 60 minutes of running time.");
 }
 
 void Form1::CreateText1()
 {
     Text1 = new ReadoutBox(QString(), this);
-    Text1->setObjectName("Text1");
-    PlaceInTwips(*Text1, 480, 2520, 1815, 405);
+    ApplyDesign(*Text1, Design("Text1"));
     Text1->setFont(ReadoutFont());
-    // The readout changes every second and screen readers speak the changes of
-    // the focused object, so it never takes the focus (ReadoutBox sees to
-    // that), and its accessible name is a fixed label, not the time: the time
-    // is its value, read when the user asks.
-    Text1->setAccessibleName("Elapsed time");
-    Text1->setAccessibleDescription("Hours, minutes and seconds counted so far.");
     Text1->setPalette(ReadoutPalette(Text1->palette()));
 }
 
@@ -203,17 +206,17 @@ void Form1::CreateDialMenu()
 {
     // Reset answers Ctrl+R wherever the focus is in the window, and the menu
     // shows the shortcut beside it.
-    m_resetAction = new QAction("Reset", this);
-    m_resetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    const DialMenuDesign &menu = DialMenu();
+    m_resetAction = MakeAction(menu.reset, this);
+    m_resetAction->setShortcut(CtrlKey(menu.reset));
     m_resetAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_resetAction, &QAction::triggered, this, [this] { m_stopwatch->ResetCount(); });
     addAction(m_resetAction);
     // Off at every start: the program stores no settings.
-    m_onTopAction = new QAction("Always on top", this);
-    m_onTopAction->setCheckable(true);
+    m_onTopAction = MakeAction(menu.alwaysOnTop, this);
     connect(m_onTopAction, &QAction::toggled, this, [this](bool on) { SetAlwaysOnTop(on); });
-    m_copyAction = new QAction("Copy", this);
-    m_copyAction->setShortcut(QKeySequence::Copy);
+    m_copyAction = MakeAction(menu.copy, this);
+    m_copyAction->setShortcut(CtrlKey(menu.copy));
     m_copyAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_copyAction, &QAction::triggered, this, [this] {
         QGuiApplication::clipboard()->setText(QString::fromStdString(m_stopwatch->CopyText()));

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The stopwatch window on Qt: the layout in twips, the widgets, the menu and
-// the keys. What the window does is the Stopwatch's (app/stopwatch.h), under
-// the form's names; the widgets carry those names as object names, by which
-// tests and accessibility tools find them:
+// The stopwatch window on Qt: the widgets, made from the window's description
+// (app/form1design.h), the menu and the keys. What the window does is the
+// Stopwatch's (app/stopwatch.h), under the form's names; the widgets carry those names as object
+// names, by which tests and accessibility tools find them:
 //   Form1            this window; Form2 is the alarm dialog
 //   Picture1         the dial canvas (PictureBox), drawn in twips
 //   Text1            the elapsed-time readout (ReadoutBox)
 //   cmdStart         the Start / Stop / Continue button
-//   cmdSetAlert      the "Alarm..." button that opens Form2
+//   cmdSetAlert      the alarm button, which opens Form2
 //   Timer1           the one-second timer
 //   Twips            1/1440 inch, the unit of every position and size
 
@@ -60,10 +60,6 @@ class Form1 final : public QWidget, private Readouts, private AlarmDialog
 public:
     explicit Form1(Form1Services services = {});
     ~Form1() override;
-
-    // Client-area size in twips.
-    static constexpr int ClientWidthTwips = 2775;
-    static constexpr int ClientHeightTwips = 3615;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/win32/form1.h"
 
+#include "app/form1design.h"
 #include "app/win32/resource.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace zelvan::win32 {
 
@@ -19,7 +21,8 @@ constexpr int TickMilliseconds = 1000;
 constexpr double ReadoutPoints = 20.25;
 
 // Not 1 and 2: a dialog's Enter and Escape come to the window as IDOK and IDCANCEL.
-enum ControlId : int {
+enum ControlId : int
+{
     IdPicture1 = 100,
     IdText1,
     IdCmdStart,
@@ -29,11 +32,9 @@ enum ControlId : int {
     IdAlwaysOnTop,
 };
 
-HWND MakeControl(HWND parent, const wchar_t *windowClass, const wchar_t *text, DWORD style, int id)
+const ControlDesign &Design(const char *control)
 {
-    return CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+    return Form1Design().Control(control);
 }
 
 // The readout is read, not worked: it never takes the focus, so the caret
@@ -57,7 +58,7 @@ LRESULT CALLBACK ReadoutProcedure(HWND box, UINT message, WPARAM wParam, LPARAM 
 
 HWND MakeReadout(HWND parent)
 {
-    HWND box = MakeControl(parent, L"EDIT", L"00:00:00", ES_READONLY | ES_CENTER, IdText1);
+    HWND box = MakeControl(parent, Design("Text1"), IdText1, ES_READONLY | ES_CENTER);
     SetWindowLongPtrW(box, GWLP_USERDATA, GetWindowLongPtrW(box, GWLP_WNDPROC));
     SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ReadoutProcedure));
     return box;
@@ -65,9 +66,10 @@ HWND MakeReadout(HWND parent)
 
 HACCEL MakeAccelerators()
 {
+    const DialMenuDesign &menu = DialMenu();
     ACCEL keys[] = {
-        {FCONTROL | FVIRTKEY, 'C', IdCopy},
-        {FCONTROL | FVIRTKEY, 'R', IdReset},
+        {FCONTROL | FVIRTKEY, static_cast<WORD>(menu.copy.ctrlKey), IdCopy},
+        {FCONTROL | FVIRTKEY, static_cast<WORD>(menu.reset.ctrlKey), IdReset},
     };
     return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
@@ -80,6 +82,15 @@ POINT PointOf(LPARAM packed)
     return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
 }
 
+// "&Copy\tCtrl+C": the menu's text with its mnemonic and its key.
+std::wstring MenuText(const MenuItemDesign &item)
+{
+    std::string text = MnemonicText(item);
+    if (item.ctrlKey)
+        text += std::string("\tCtrl+") + item.ctrlKey;
+    return Widen(text);
+}
+
 bool ContainsScreenPoint(HWND window, POINT point)
 {
     RECT area{};
@@ -90,23 +101,23 @@ bool ContainsScreenPoint(HWND window, POINT point)
 } // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : m_instance(instance),
-      m_window(CreateFrame(instance, this)),
-      Picture1(m_window, IdPicture1),
+    : m_instance(instance), m_window(CreateFrame(instance, this)), Picture1(m_window, IdPicture1),
       Text1(MakeReadout(m_window)),
-      cmdStart(MakeControl(m_window, L"BUTTON", L"Start",
-                           BS_DEFPUSHBUTTON | BS_NOTIFY | WS_TABSTOP | WS_GROUP, IdCmdStart)),
-      cmdSetAlert(MakeControl(m_window, L"BUTTON", L"Alarm...",
-                              BS_PUSHBUTTON | BS_NOTIFY | WS_TABSTOP, IdCmdSetAlert)),
-      m_accelerators(MakeAccelerators()),
-      m_defaultId(IdCmdStart),
-      Timer1(TickMilliseconds),
-      m_cmdStart(cmdStart),
-      m_messageBox(m_window),
-      m_alarmDialog(m_window),
-      m_attention(m_window),
-      m_stopwatch(StopwatchParts{m_clock, Timer1, Picture1, *this, m_cmdStart, m_messageBox,
-                                 m_sound, m_alarmDialog, m_attention, IsNormalWindowsFile, {}})
+      cmdStart(MakeControl(m_window, Design("cmdStart"), IdCmdStart, BS_NOTIFY | WS_GROUP)),
+      cmdSetAlert(MakeControl(m_window, Design("cmdSetAlert"), IdCmdSetAlert, BS_NOTIFY)),
+      m_accelerators(MakeAccelerators()), m_defaultId(IdCmdStart), Timer1(TickMilliseconds),
+      m_cmdStart(cmdStart), m_messageBox(m_window), m_alarmDialog(m_window), m_attention(m_window),
+      m_stopwatch(StopwatchParts{m_clock,
+                                 Timer1,
+                                 Picture1,
+                                 *this,
+                                 m_cmdStart,
+                                 m_messageBox,
+                                 m_sound,
+                                 m_alarmDialog,
+                                 m_attention,
+                                 IsNormalWindowsFile,
+                                 {}})
 {
     m_ready = true;
     Picture1.SetForeColor(Rgb(0, 0, 0));
@@ -132,9 +143,9 @@ HWND Form1::CreateFrame(HINSTANCE instance, Form1 *form)
 {
     RegisterWindowClass(ClassName, &Form1::Procedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     // Sized for its dpi once it exists and has one.
-    return CreateWindowExW(WS_EX_CONTROLPARENT, ClassName, L"Zelvan - 00:00:00", FrameStyle,
-                           CW_USEDEFAULT, CW_USEDEFAULT, 200, 260, nullptr, nullptr, instance,
-                           form);
+    return CreateWindowExW(WS_EX_CONTROLPARENT, ClassName, Widen(Form1Design().caption).c_str(),
+                           FrameStyle, CW_USEDEFAULT, CW_USEDEFAULT, 200, 260, nullptr, nullptr,
+                           instance, form);
 }
 
 void Form1::Show(int showCommand)
@@ -157,11 +168,11 @@ void Form1::Layout(UINT dpi)
 {
     m_font = CreateFormFont(dpi, FormFontPoints);
     m_readoutFont = CreateFormFont(dpi, ReadoutPoints, Weight::Bold);
-    SetClientSizeInTwips(m_window, ClientWidthTwips, ClientHeightTwips, dpi);
-    PlaceInTwips(Picture1.Handle(), 240, 120, 2295, 2295, dpi);
-    PlaceInTwips(cmdStart, 120, 3120, 1215, 375, dpi);
-    PlaceInTwips(cmdSetAlert, 1440, 3120, 1215, 375, dpi);
-    PlaceInTwips(Text1, 480, 2520, 1815, 405, dpi);
+    SetClientSize(m_window, Form1Design(), dpi);
+    PlaceInTwips(Picture1.Handle(), Design("Picture1").place, dpi);
+    PlaceInTwips(cmdStart, Design("cmdStart").place, dpi);
+    PlaceInTwips(cmdSetAlert, Design("cmdSetAlert").place, dpi);
+    PlaceInTwips(Text1, Design("Text1").place, dpi);
     for (HWND control : {cmdStart, cmdSetAlert})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), TRUE);
     SendMessageW(Text1, WM_SETFONT, reinterpret_cast<WPARAM>(m_readoutFont.get()), TRUE);
@@ -196,12 +207,14 @@ void Form1::OnCommand(int id, int notification)
     case IdCmdStart:
         if (notification == BN_CLICKED)
             m_stopwatch.cmdStart_Click();
+        else if (notification == BN_SETFOCUS || notification == BN_KILLFOCUS)
+            DefaultFollowsFocus(notification == BN_SETFOCUS ? cmdStart : nullptr);
         break;
     case IdCmdSetAlert:
         if (notification == BN_CLICKED)
             m_stopwatch.cmdSetAlert_Click();
         else if (notification == BN_SETFOCUS || notification == BN_KILLFOCUS)
-            DefaultFollowsFocus(notification == BN_SETFOCUS);
+            DefaultFollowsFocus(notification == BN_SETFOCUS ? cmdSetAlert : nullptr);
         break;
     case IdCopy:
         Copy();
@@ -217,12 +230,26 @@ void Form1::OnCommand(int id, int notification)
     }
 }
 
-void Form1::DefaultFollowsFocus(bool cmdSetAlertFocused)
+void Form1::DefaultFollowsFocus(HWND focusedButton)
 {
-    m_defaultId = cmdSetAlertFocused ? IdCmdSetAlert : IdCmdStart;
-    SendMessageW(cmdStart, BM_SETSTYLE, cmdSetAlertFocused ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
-    SendMessageW(cmdSetAlert, BM_SETSTYLE, cmdSetAlertFocused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
-                 TRUE);
+    const struct
+    {
+        HWND button;
+        int id;
+        const char *name;
+    } buttons[] = {{cmdStart, IdCmdStart, "cmdStart"}, {cmdSetAlert, IdCmdSetAlert, "cmdSetAlert"}};
+    std::string_view focused;
+    for (const auto &button : buttons)
+        if (button.button == focusedButton)
+            focused = button.name;
+    const ControlDesign *enter = ButtonForEnter(Form1Design(), focused);
+    for (const auto &button : buttons) {
+        const bool isDefault = enter && std::string_view(enter->name) == button.name;
+        if (isDefault)
+            m_defaultId = button.id;
+        SendMessageW(button.button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                     TRUE);
+    }
 }
 
 void Form1::ShowDialMenu(LPARAM screenPoint)
@@ -234,12 +261,13 @@ void Form1::ShowDialMenu(LPARAM screenPoint)
         GetWindowRect(Picture1.Handle(), &dial);
         at = {(dial.left + dial.right) / 2, (dial.top + dial.bottom) / 2};
     }
+    const DialMenuDesign &items = DialMenu();
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, IdCopy, L"&Copy\tCtrl+C");
+    AppendMenuW(menu, MF_STRING, IdCopy, MenuText(items.copy).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, IdReset, L"&Reset\tCtrl+R");
+    AppendMenuW(menu, MF_STRING, IdReset, MenuText(items.reset).c_str());
     AppendMenuW(menu, MF_STRING | (m_onTop ? MF_CHECKED : MF_UNCHECKED), IdAlwaysOnTop,
-                L"&Always on top");
+                MenuText(items.alwaysOnTop).c_str());
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, m_window,
                    nullptr);
     DestroyMenu(menu);
@@ -347,7 +375,8 @@ LRESULT CALLBACK Form1::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
 {
     if (message == WM_NCCREATE) {
         const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto *self = reinterpret_cast<Form1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     // Until the constructor has made the stopwatch, the frame behaves as any window.

@@ -34,10 +34,6 @@ public:
     // then what a dialog does with Enter, Tab and Space. True when taken.
     bool TranslateKeyboard(MSG &message);
 
-    // Client-area size in twips.
-    static constexpr int ClientWidthTwips = 2775;
-    static constexpr int ClientHeightTwips = 3615;
-
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static HWND CreateFrame(HINSTANCE instance, Form1 *form);
@@ -48,8 +44,9 @@ private:
     void ShowDialMenu(LPARAM screenPoint);
     void Copy();
     void SetAlwaysOnTop(bool on);
-    // The button with the focus is the one Enter presses, and looks it.
-    void DefaultFollowsFocus(bool cmdSetAlertFocused);
+    // The button with the focus is the one Enter presses, and looks it; with
+    // none focused (null) it is the default button again.
+    void DefaultFollowsFocus(HWND focusedButton);
 
     bool IsMinimized() const override;
     void SetReadoutText(const std::string &text) override;

@@ -9,8 +9,7 @@ namespace zelvan::qt {
 
 // Gives every widget of class Widget the accessible interface Interface, which
 // is made from a Widget *. The factory is installed once per process.
-template <class Widget, class Interface>
-void InstallAccessibleInterface()
+template <class Widget, class Interface> void InstallAccessibleInterface()
 {
     static const bool installed = [] {
         QAccessible::installFactory(

@@ -4,24 +4,45 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
-#include <cmath>
 
 namespace zelvan::qt {
 
-int TwipsToPixels(int twips, int dpi)
+QRect PixelRect(const TwipsRect &place, int dpi)
 {
-    return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0));
+    return {TwipsToPixels(place.left, dpi), TwipsToPixels(place.top, dpi),
+            TwipsToPixels(place.width, dpi), TwipsToPixels(place.height, dpi)};
 }
 
-QRect TwipsRect(int left, int top, int width, int height, int dpi)
+void ApplyDesign(QWidget &control, const ControlDesign &design)
 {
-    return {TwipsToPixels(left, dpi), TwipsToPixels(top, dpi), TwipsToPixels(width, dpi),
-            TwipsToPixels(height, dpi)};
+    control.setObjectName(design.name);
+    control.setGeometry(PixelRect(design.place, control.logicalDpiX()));
+    if (*design.accessibleName)
+        control.setAccessibleName(design.accessibleName);
+    if (*design.accessibleDescription)
+        control.setAccessibleDescription(design.accessibleDescription);
+    if (!design.tabStop)
+        control.setFocusPolicy(Qt::NoFocus);
 }
 
-void PlaceInTwips(QWidget &widget, int left, int top, int width, int height)
+void SetFixedClientSize(QWidget &window, const FormDesign &form)
 {
-    widget.setGeometry(TwipsRect(left, top, width, height, widget.logicalDpiX()));
+    const int dpi = window.logicalDpiX();
+    window.setFixedSize(TwipsToPixels(form.clientWidth, dpi),
+                        TwipsToPixels(form.clientHeight, dpi));
+}
+
+void SetTabOrder(QWidget &window, const FormDesign &form)
+{
+    QWidget *previous = nullptr;
+    for (const ControlDesign &control : form.controls) {
+        if (!control.tabStop)
+            continue;
+        auto *widget = window.findChild<QWidget *>(control.name, Qt::FindDirectChildrenOnly);
+        if (previous && widget)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 QStringList FormFontFamilies()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/formdesign.h"
+
 #include <QFont>
 #include <QRect>
 #include <QStringList>
@@ -11,9 +13,14 @@ namespace zelvan::qt {
 
 // Window layouts are given in twips; they become logical pixels through the
 // screen's logical dpi (15 twips to the pixel at 96 dpi).
-int TwipsToPixels(int twips, int dpi);
-QRect TwipsRect(int left, int top, int width, int height, int dpi);
-void PlaceInTwips(QWidget &widget, int left, int top, int width, int height);
+QRect PixelRect(const TwipsRect &place, int dpi);
+// Names, places and describes a control as the form's table has it; its text
+// goes in as the widget of its kind takes it.
+void ApplyDesign(QWidget &control, const ControlDesign &design);
+// A fixed-size window whose client area is the form's.
+void SetFixedClientSize(QWidget &window, const FormDesign &form);
+// Tab moves through the form's tab stops in the table's order.
+void SetTabOrder(QWidget &window, const FormDesign &form);
 
 // Microsoft Sans Serif where it exists, else a face with the same metrics as
 // Arial (Liberation Sans, Arimo, Arial itself): the widths and heights of the

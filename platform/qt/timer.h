@@ -3,7 +3,6 @@
 
 #include "platform/timer.h"
 
-
 class QObject;
 class QTimer;
 

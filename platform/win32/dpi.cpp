@@ -7,13 +7,12 @@ namespace zelvan::win32 {
 
 namespace {
 
-template <typename Pointer>
-void Find(Pointer &function, HMODULE module, const char *name)
+template <typename Pointer> void Find(Pointer &function, HMODULE module, const char *name)
 {
+    const FARPROC found = module ? GetProcAddress(module, name) : nullptr;
     // Through void (*)(), which GCC lets become any function pointer without
     // a -Wcast-function-type warning.
-    function = module ? reinterpret_cast<Pointer>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
-                      : nullptr;
+    function = reinterpret_cast<Pointer>(reinterpret_cast<void (*)()>(found));
 }
 
 // Null where the running Windows lacks them.

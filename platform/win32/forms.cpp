@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/forms.h"
 
+#include "platform/win32/text.h"
+
 #include <cmath>
 #include <cwchar>
 
@@ -13,25 +15,49 @@ constexpr double PointsPerInch = 72.0;
 
 } // namespace
 
-int TwipsToPixels(int twips, UINT dpi)
-{
-    return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / TwipsPerInch));
-}
-
 double PixelsToTwips(int pixels, UINT dpi)
 {
     return pixels * TwipsPerInch / dpi;
 }
 
-void PlaceInTwips(HWND control, int left, int top, int width, int height, UINT dpi)
+HWND MakeControl(HWND parent, const ControlDesign &design, int id, DWORD style, DWORD exStyle)
 {
-    MoveWindow(control, TwipsToPixels(left, dpi), TwipsToPixels(top, dpi),
-               TwipsToPixels(width, dpi), TwipsToPixels(height, dpi), TRUE);
+    const wchar_t *windowClass = L"STATIC";
+    switch (design.kind) {
+    case ControlKind::Button:
+        windowClass = L"BUTTON";
+        style |= design.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        break;
+    case ControlKind::CheckBox:
+        windowClass = L"BUTTON";
+        style |= BS_AUTOCHECKBOX;
+        break;
+    case ControlKind::TextBox:
+        windowClass = L"EDIT";
+        break;
+    case ControlKind::Label:
+    case ControlKind::PictureBox:
+        break;
+    }
+    if (design.tabStop)
+        style |= WS_TABSTOP;
+    return CreateWindowExW(exStyle, windowClass, Widen(design.text).c_str(),
+                           WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
 }
 
-void SetClientSizeInTwips(HWND window, int width, int height, UINT dpi)
+void PlaceInTwips(HWND control, const TwipsRect &place, UINT dpi)
 {
-    RECT frame{0, 0, TwipsToPixels(width, dpi), TwipsToPixels(height, dpi)};
+    const int d = static_cast<int>(dpi);
+    MoveWindow(control, TwipsToPixels(place.left, d), TwipsToPixels(place.top, d),
+               TwipsToPixels(place.width, d), TwipsToPixels(place.height, d), TRUE);
+}
+
+void SetClientSize(HWND window, const FormDesign &form, UINT dpi)
+{
+    const int d = static_cast<int>(dpi);
+    RECT frame{0, 0, TwipsToPixels(form.clientWidth, d), TwipsToPixels(form.clientHeight, d)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
     AdjustWindowRectForDpi(frame, style, exStyle, dpi);

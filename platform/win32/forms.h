@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/formdesign.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/winapi.h"
 
@@ -11,12 +12,16 @@ namespace zelvan::win32 {
 
 // Layouts are given in twips (1/1440 inch); a window's pixels are at its own
 // dpi, which follows the monitor it is on (96 at 100%, 144 at 150%).
-int TwipsToPixels(int twips, UINT dpi);
 double PixelsToTwips(int pixels, UINT dpi);
+// Makes a control of the kind the form's table gives, with its text and its
+// place in the tab order (the order of making); the window system's own styles
+// for it come in `style` and `exStyle`. Layout places it.
+HWND MakeControl(HWND parent, const ControlDesign &design, int id, DWORD style = 0,
+                 DWORD exStyle = 0);
 // Moves and sizes a child window to a rectangle given in twips.
-void PlaceInTwips(HWND control, int left, int top, int width, int height, UINT dpi);
-// Sizes a top-level window so that its client area is the size given in twips.
-void SetClientSizeInTwips(HWND window, int width, int height, UINT dpi);
+void PlaceInTwips(HWND control, const TwipsRect &place, UINT dpi);
+// Sizes a top-level window so that its client area is the form's.
+void SetClientSize(HWND window, const FormDesign &form, UINT dpi);
 
 struct FontDeleter
 {
@@ -24,8 +29,16 @@ struct FontDeleter
 };
 using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
-enum class Weight { Normal, Bold };
-enum class Smoothing { System, None };
+enum class Weight
+{
+    Normal,
+    Bold
+};
+enum class Smoothing
+{
+    System,
+    None
+};
 
 // The forms' typeface at a size in points for a window's dpi.
 Font CreateFormFont(UINT dpi, double points, Weight weight = Weight::Normal,

@@ -7,8 +7,7 @@ namespace zelvan::win32 {
 
 void ShowWarning(HWND owner, const std::string &text, const std::string &title)
 {
-    MessageBoxW(owner, Widen(text).c_str(), Widen(title).c_str(),
-                MB_ICONEXCLAMATION | MB_OK);
+    MessageBoxW(owner, Widen(text).c_str(), Widen(title).c_str(), MB_ICONEXCLAMATION | MB_OK);
 }
 
 void Win32MessageBox::Warning(const std::string &text, const std::string &title)

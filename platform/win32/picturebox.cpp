@@ -17,7 +17,10 @@ constexpr const wchar_t *ClassName = L"Zelvan.PictureBox";
 class Selected
 {
 public:
-    Selected(HDC dc, HGDIOBJ object) : m_dc(dc), m_object(object), m_previous(SelectObject(dc, object)) {}
+    Selected(HDC dc, HGDIOBJ object)
+        : m_dc(dc), m_object(object), m_previous(SelectObject(dc, object))
+    {
+    }
     ~Selected()
     {
         SelectObject(m_dc, m_previous);
@@ -122,7 +125,8 @@ int PictureBox::ToPixels(double twips) const
 
 int PictureBox::PenWidth() const
 {
-    return std::max(1, static_cast<int>(std::lround(m_dpi / static_cast<double>(USER_DEFAULT_SCREEN_DPI))));
+    return std::max(
+        1, static_cast<int>(std::lround(m_dpi / static_cast<double>(USER_DEFAULT_SCREEN_DPI))));
 }
 
 void PictureBox::Drawn(RECT pixels)

@@ -48,8 +48,8 @@ void Win32Timer::ArmFor(Clock::time_point due)
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
     // Setting the timer again under the same id replaces the pending one.
     SetTimer(m_window.Handle(), TickTimerId,
-             static_cast<UINT>(std::max<std::chrono::milliseconds::rep>(USER_TIMER_MINIMUM,
-                                                                      wait.count())),
+             static_cast<UINT>(
+                 std::max<std::chrono::milliseconds::rep>(USER_TIMER_MINIMUM, wait.count())),
              nullptr);
 }
 

@@ -4,13 +4,12 @@
 // WM_GETTEXT, presses buttons with BM_CLICK, and reads the executable's
 // version resource and icon sizes.
 //   driver dump                  every visible top-level window and its controls
-//   driver click TITLE TEXT      presses the button TEXT of the window whose title starts with TITLE
-//   driver version EXE           the version resource's strings and the icon's sizes
-#include <windows.h>
-
+//   driver click TITLE TEXT      presses the button TEXT of the window whose title starts with
+//   TITLE driver version EXE           the version resource's strings and the icon's sizes
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace {
 
@@ -22,7 +21,6 @@ std::string Utf8(const std::wstring &text)
     out.resize(out.size() - 1);
     return out;
 }
-
 
 // GetWindowText reads no control of another process: ask the window itself.
 std::wstring Text(HWND window)
@@ -71,15 +69,17 @@ int Dump()
     for (HWND window : TopLevelWindows()) {
         RECT client{};
         GetClientRect(window, &client);
-        std::printf("window %p class=\"%s\" title=\"%s\" client=%ldx%ld dpi=%u owner=%p minimised=%d\n",
-                    static_cast<void *>(window), Utf8(ClassOf(window)).c_str(), Utf8(Text(window)).c_str(),
-                    client.right, client.bottom, GetDpiForWindow(window),
-                    static_cast<void *>(GetWindow(window, GW_OWNER)), IsIconic(window) ? 1 : 0);
+        std::printf(
+            "window %p class=\"%s\" title=\"%s\" client=%ldx%ld dpi=%u owner=%p minimised=%d\n",
+            static_cast<void *>(window), Utf8(ClassOf(window)).c_str(), Utf8(Text(window)).c_str(),
+            client.right, client.bottom, GetDpiForWindow(window),
+            static_cast<void *>(GetWindow(window, GW_OWNER)), IsIconic(window) ? 1 : 0);
         for (HWND child : Children(window)) {
             const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
             const LRESULT checked = SendMessageW(child, BM_GETCHECK, 0, 0);
             std::printf("  control id=%d class=\"%s\" text=\"%s\" style=0x%08lx checked=%d\n",
-                        GetDlgCtrlID(child), Utf8(ClassOf(child)).c_str(), Utf8(Text(child)).c_str(), style,
+                        GetDlgCtrlID(child), Utf8(ClassOf(child)).c_str(),
+                        Utf8(Text(child)).c_str(), style,
                         ClassOf(child) == L"Button" ? static_cast<int>(checked) : -1);
         }
     }
@@ -100,7 +100,8 @@ int Click(const std::wstring &title, const std::wstring &text)
             }
         }
     }
-    std::fprintf(stderr, "no button \"%s\" in a window titled \"%s...\"\n", Utf8(text).c_str(), Utf8(title).c_str());
+    std::fprintf(stderr, "no button \"%s\" in a window titled \"%s...\"\n", Utf8(text).c_str(),
+                 Utf8(title).c_str());
     return 1;
 }
 
@@ -114,20 +115,23 @@ int Version(const std::wstring &exe)
     }
     void *value = nullptr;
     UINT length = 0;
-    if (VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) && length >= 4) {
+    if (VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) &&
+        length >= 4) {
         const auto *pair = static_cast<const WORD *>(value);
         std::printf("Translation=%04X%04X\n", pair[0], pair[1]);
     }
     if (VerQueryValueW(data.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
         const auto *fixed = static_cast<const VS_FIXEDFILEINFO *>(value);
         std::printf("FixedFileVersion=%lu.%lu.%lu.%lu\n", fixed->dwFileVersionMS >> 16,
-                    fixed->dwFileVersionMS & 0xffff, fixed->dwFileVersionLS >> 16, fixed->dwFileVersionLS & 0xffff);
+                    fixed->dwFileVersionMS & 0xffff, fixed->dwFileVersionLS >> 16,
+                    fixed->dwFileVersionLS & 0xffff);
     }
-    for (const wchar_t *name : {L"FileVersion", L"ProductVersion", L"ProductName", L"InternalName", L"CompanyName",
-                                 L"LegalCopyright"}) {
+    for (const wchar_t *name : {L"FileVersion", L"ProductVersion", L"ProductName", L"InternalName",
+                                L"CompanyName", L"LegalCopyright"}) {
         const std::wstring path = std::wstring(L"\\StringFileInfo\\041004B0\\") + name;
         if (VerQueryValueW(data.data(), path.c_str(), &value, &length))
-            std::printf("%s=%s\n", Utf8(name).c_str(), Utf8(static_cast<const wchar_t *>(value)).c_str());
+            std::printf("%s=%s\n", Utf8(name).c_str(),
+                        Utf8(static_cast<const wchar_t *>(value)).c_str());
     }
     // The icon group's directory names the size of each image.
     HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
