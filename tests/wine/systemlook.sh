@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# systemfont.sh WINE WINESERVER TEST DPI: the system font tests, which make
+# systemlook.sh WINE WINESERVER TEST DPI: the system look tests, which make
 # the program's windows in their own process, under Wine on a private Xvfb, in
 # a new prefix whose desktop has the given dpi.
 set -euo pipefail

@@ -2,7 +2,7 @@
 // The program's windows, made in this process under Wine: the controls without
 // a font of their own, the dialog's and the dial's words take the system's
 // message font at the window's dpi and follow a change of it; the readout
-// keeps its own.
+// keeps its own, and reads in whatever colours the system takes on.
 #include "alarm/win32/form2.h"
 #include "app/win32/form1.h"
 #include "platform/win32/picturebox.h"
@@ -73,10 +73,10 @@ void ExpectMessageFont(HWND control, UINT dpi)
     EXPECT_EQ(got.font.lfWeight, expected.lfWeight);
 }
 
-class SystemFontTest : public ::testing::Test
+class SystemLookTest : public ::testing::Test
 {
 protected:
-    SystemFontTest()
+    SystemLookTest()
     {
         // The last test's window, closing, asked the thread to quit; a dialog
         // would take that for its own end.
@@ -101,7 +101,7 @@ protected:
     UINT dpi = 0;
 };
 
-TEST_F(SystemFontTest, ButtonsUseTheMessageFontAtTheWindowsDpi)
+TEST_F(SystemLookTest, ButtonsUseTheMessageFontAtTheWindowsDpi)
 {
     ASSERT_TRUE(form);
     const std::vector<HWND> buttons = ChildrenOfClass(L"Button");
@@ -110,7 +110,7 @@ TEST_F(SystemFontTest, ButtonsUseTheMessageFontAtTheWindowsDpi)
         ExpectMessageFont(button, dpi);
 }
 
-TEST_F(SystemFontTest, ReadoutKeepsItsOwnFont)
+TEST_F(SystemLookTest, ReadoutKeepsItsOwnFont)
 {
     const std::vector<HWND> edits = ChildrenOfClass(L"Edit");
     ASSERT_EQ(edits.size(), 1u);
@@ -144,7 +144,7 @@ private:
 };
 
 // The dial places its words by the size of the font it prints them in.
-TEST_F(SystemFontTest, DialMeasuresItsWordsInTheMessageFont)
+TEST_F(SystemLookTest, DialMeasuresItsWordsInTheMessageFont)
 {
     NewMessageFont larger;
     PictureBox dial(form, 999);
@@ -154,7 +154,7 @@ TEST_F(SystemFontTest, DialMeasuresItsWordsInTheMessageFont)
     EXPECT_NEAR(dial.FontSize(), -expected.lfHeight * 72.0 / dpi, 72.0 / dpi / 2);
 }
 
-TEST_F(SystemFontTest, FollowsANewMessageFont)
+TEST_F(SystemLookTest, FollowsANewMessageFont)
 {
     NewMessageFont larger;
     ASSERT_EQ(std::wstring(SystemMessageFont(dpi).lfFaceName), L"Courier New");
@@ -163,6 +163,31 @@ TEST_F(SystemFontTest, FollowsANewMessageFont)
         ExpectMessageFont(button, dpi);
     // The readout's own font is made again with it: still a live one.
     EXPECT_TRUE(FontOf(ChildrenOfClass(L"Edit").at(0)).live);
+}
+
+// High Contrast Black switched on while the program runs.
+TEST_F(SystemLookTest, RepaintsTheReadoutInNewSystemColours)
+{
+    const int elements[] = {COLOR_BTNFACE, COLOR_BTNTEXT};
+    const COLORREF saved[] = {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT)};
+    const COLORREF highContrastBlack[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
+    HWND readout = ChildrenOfClass(L"Edit").at(0);
+    ShowWindow(form, SW_SHOWNOACTIVATE);
+    ASSERT_TRUE(SetSysColors(2, elements, highContrastBlack));
+    // Whatever the system repainted of its own accord is painted: what is
+    // left to paint is the window's own doing.
+    RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_FALSE(GetUpdateRect(readout, nullptr, FALSE));
+    // As Windows sends it to every top-level window.
+    SendMessageW(form, WM_SYSCOLORCHANGE, 0, 0);
+    EXPECT_TRUE(GetUpdateRect(readout, nullptr, FALSE)) << "the readout is not repainted";
+    HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(readout));
+    EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
+    EXPECT_EQ(GetBkColor(dc), RGB(0, 0, 0));
+    DeleteDC(dc);
+    SetSysColors(2, elements, saved);
 }
 
 // What the open dialog's controls use, read while it is open, before it is cancelled.
@@ -183,7 +208,7 @@ void CALLBACK ReadDialogAndCancel(HWND, UINT, UINT_PTR timer, DWORD)
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
-TEST_F(SystemFontTest, DialogUsesTheMessageFont)
+TEST_F(SystemLookTest, DialogUsesTheMessageFont)
 {
     SetTimer(nullptr, 0, 50, &ReadDialogAndCancel);
     Flag enabled = False;
