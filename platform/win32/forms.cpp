@@ -34,7 +34,7 @@ int SystemDpi()
     return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
-LOGFONTW FormFont(UINT dpi, double points, Weight weight, Smoothing smoothing)
+LOGFONTW FormFont(UINT dpi, double points, Weight weight)
 {
     LOGFONTW font{};
     // Negative: the size of the characters themselves, as a point size means.
@@ -42,7 +42,7 @@ LOGFONTW FormFont(UINT dpi, double points, Weight weight, Smoothing smoothing)
     font.lfWeight = weight == Weight::Bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfOutPrecision = OUT_TT_PRECIS;
-    font.lfQuality = smoothing == Smoothing::None ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
+    font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     // Where the face is missing (Wine without Windows' fonts), the font mapper
     // picks the nearest sans serif face.
@@ -108,9 +108,9 @@ void SetClientSize(HWND window, const FormDesign &form, UINT dpi)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-Font CreateFormFont(UINT dpi, double points, Weight weight, Smoothing smoothing)
+Font CreateFormFont(UINT dpi, double points, Weight weight)
 {
-    const LOGFONTW font = FormFont(dpi, points, weight, smoothing);
+    const LOGFONTW font = FormFont(dpi, points, weight);
     return Font(CreateFontIndirectW(&font));
 }
 
@@ -127,7 +127,7 @@ LOGFONTW MessageFont(UINT dpi)
         font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), SystemDpi());
         return font;
     }
-    return FormFont(dpi, FallbackFontPoints, Weight::Normal, Smoothing::System);
+    return FormFont(dpi, FallbackFontPoints, Weight::Normal);
 }
 
 Font CreateMessageFont(UINT dpi)

@@ -34,15 +34,9 @@ enum class Weight
     Normal,
     Bold
 };
-enum class Smoothing
-{
-    System,
-    None
-};
 
 // The forms' typeface at a size in points for a window's dpi.
-Font CreateFormFont(UINT dpi, double points, Weight weight = Weight::Normal,
-                    Smoothing smoothing = Smoothing::System);
+Font CreateFormFont(UINT dpi, double points, Weight weight = Weight::Normal);
 
 // The font of every control without one of its own: the system's message
 // font (Segoe UI 9 pt on Windows 10 and 11), with the user's text size, at a
