@@ -7,6 +7,7 @@
 #include "app/win32/form1.h"
 #include "platform/win32/picturebox.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -61,9 +62,8 @@ ControlFont FontOf(HWND control)
     return font;
 }
 
-void ExpectMessageFont(HWND control, UINT dpi)
+void ExpectMessageFont(const ControlFont &got, UINT dpi)
 {
-    const ControlFont got = FontOf(control);
     const LOGFONTW expected = SystemMessageFont(dpi);
     SCOPED_TRACE(testing::Message() << "a control of class "
                                     << std::string(got.className.begin(), got.className.end()));
@@ -107,7 +107,7 @@ TEST_F(SystemLookTest, ButtonsUseTheMessageFontAtTheWindowsDpi)
     const std::vector<HWND> buttons = ChildrenOfClass(L"Button");
     ASSERT_EQ(buttons.size(), 2u);
     for (HWND button : buttons)
-        ExpectMessageFont(button, dpi);
+        ExpectMessageFont(FontOf(button), dpi);
 }
 
 TEST_F(SystemLookTest, ReadoutKeepsItsOwnFont)
@@ -160,7 +160,7 @@ TEST_F(SystemLookTest, FollowsANewMessageFont)
     ASSERT_EQ(std::wstring(SystemMessageFont(dpi).lfFaceName), L"Courier New");
     SendMessageW(form, WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
     for (HWND button : ChildrenOfClass(L"Button"))
-        ExpectMessageFont(button, dpi);
+        ExpectMessageFont(FontOf(button), dpi);
     // The readout's own font is made again with it: still a live one.
     EXPECT_TRUE(FontOf(ChildrenOfClass(L"Edit").at(0)).live);
 }
@@ -191,7 +191,6 @@ TEST_F(SystemLookTest, RepaintsTheReadoutInNewSystemColours)
 }
 
 // What the open dialog's controls use, read while it is open, before it is cancelled.
-std::vector<HWND> g_dialogControls;
 UINT g_dialogDpi = 0;
 std::vector<ControlFont> g_dialogFonts;
 
@@ -202,8 +201,7 @@ void CALLBACK ReadDialogAndCancel(HWND, UINT, UINT_PTR timer, DWORD)
         return;
     KillTimer(nullptr, timer);
     g_dialogDpi = GetDpiForWindow(dialog);
-    g_dialogControls = Children(dialog);
-    for (HWND control : g_dialogControls)
+    for (HWND control : Children(dialog))
         g_dialogFonts.push_back(FontOf(control));
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
@@ -215,12 +213,8 @@ TEST_F(SystemLookTest, DialogUsesTheMessageFont)
     std::int16_t minutes = 1;
     Win32AlarmDialog(form).Run(enabled, minutes);
     ASSERT_EQ(g_dialogFonts.size(), 5u) << "the dialog's controls were not read";
-    const LOGFONTW expected = SystemMessageFont(g_dialogDpi);
-    for (const ControlFont &control : g_dialogFonts) {
-        ASSERT_TRUE(control.live);
-        EXPECT_EQ(std::wstring(control.font.lfFaceName), std::wstring(expected.lfFaceName));
-        EXPECT_EQ(control.font.lfHeight, expected.lfHeight);
-    }
+    for (const ControlFont &control : g_dialogFonts)
+        ExpectMessageFont(control, g_dialogDpi);
 }
 
 } // namespace
