@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "eventually.h"
 #include "platform/qt/readoutpalette.h"
 #include "window.h"
 
@@ -38,10 +39,8 @@ struct Drawn
     QColor ink;
 };
 
-Drawn DrawReadoutUnder(const QPalette &palette)
+Drawn DrawnReadout(testing::WindowWithFakes &window)
 {
-    Theme theme(palette);
-    testing::WindowWithFakes window;
     const QImage image = window.Text1Box().grab().toImage();
     Drawn drawn{image.pixelColor(0, 0), image.pixelColor(0, 0)};
     for (int y = 0; y < image.height(); ++y)
@@ -50,6 +49,13 @@ Drawn DrawReadoutUnder(const QPalette &palette)
                 ContrastRatio(drawn.ink, drawn.face))
                 drawn.ink = image.pixelColor(x, y);
     return drawn;
+}
+
+Drawn DrawReadoutUnder(const QPalette &palette)
+{
+    Theme theme(palette);
+    testing::WindowWithFakes window;
+    return DrawnReadout(window);
 }
 
 // Adwaita's light face; its button text is not quite black.
@@ -84,6 +90,23 @@ TEST(ReadoutThemeTest, ReadsOnADarkButtonFace)
         EXPECT_EQ(drawn.ink.name(), row.expectedInk.name());
         EXPECT_GE(ContrastRatio(drawn.ink, drawn.face), ReadableContrast);
     }
+}
+
+// The desktop switches to a dark theme, and back, while the window is open;
+// the news comes through the event loop.
+TEST(ReadoutThemeTest, FollowsAChangeOfThemeWhileRunning)
+{
+    Theme light(ThemePalette(QColor(0xef, 0xef, 0xef), QColor(0x2e, 0x34, 0x36)));
+    testing::WindowWithFakes window;
+    window.form.show();
+    EXPECT_EQ(DrawnReadout(window).ink.name(), "#000000");
+    {
+        Theme dark(ThemePalette(QColor(0x29, 0x2c, 0x30), QColor(0xfc, 0xfc, 0xfc)));
+        EXPECT_EVENTUALLY_EQ(DrawnReadout(window).ink.name(), "#fcfcfc");
+        EXPECT_EQ(DrawnReadout(window).face.name(), "#292c30");
+    }
+    EXPECT_EVENTUALLY_EQ(DrawnReadout(window).ink.name(), "#000000");
+    EXPECT_EQ(DrawnReadout(window).face.name(), "#efefef");
 }
 
 } // namespace

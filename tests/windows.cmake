@@ -75,3 +75,22 @@ foreach(chime missing present)
     ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver> ${chime})
   set_tests_properties(e2e.Alarm.chime-${chime} PROPERTIES TIMEOUT 180 LABELS "e2e;wine")
 endforeach()
+
+# The system's message font and colours in the program's windows, made in the
+# test's own process (a font cannot be read from another), at 100 % and 150 %.
+add_executable(zelvan_systemlook_test wine/systemlook_test.cpp)
+target_link_libraries(zelvan_systemlook_test PRIVATE zelvan_win32 GTest::gtest zelvan_warnings)
+set_target_properties(zelvan_systemlook_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+foreach(dpi 96 144)
+  add_test(NAME gui.SystemLook.${dpi}dpi COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/systemlook.sh
+    ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan_systemlook_test> ${dpi})
+  set_tests_properties(gui.SystemLook.${dpi}dpi PROPERTIES TIMEOUT 120 LABELS "gui;wine")
+endforeach()
+
+# The readout on the screen reads on its face, with the default colours and
+# with High Contrast Black's.
+foreach(scheme default high-contrast-black)
+  add_test(NAME e2e.ReadoutContrast.${scheme} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/contrast.sh
+    ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver> 96 ${scheme})
+  set_tests_properties(e2e.ReadoutContrast.${scheme} PROPERTIES TIMEOUT 120 LABELS "e2e;wine")
+endforeach()

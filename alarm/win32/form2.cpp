@@ -6,6 +6,7 @@
 #include "platform/win32/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelvan::win32 {
 
@@ -157,7 +158,8 @@ void Form2::Form_Load(HWND dialog)
 void Form2::Layout()
 {
     const UINT dpi = WindowDpi(m_dialog);
-    m_font = CreateFormFont(dpi, FormFontPoints);
+    // The controls hold the old font until they are given the new one.
+    const Font oldFont = std::exchange(m_font, CreateMessageFont(dpi));
     SetClientSize(m_dialog, Form2Design(), dpi);
     const struct
     {
@@ -212,6 +214,10 @@ INT_PTR CALLBACK Form2::Procedure(HWND dialog, UINT message, WPARAM wParam, LPAR
         self->Layout();
         return TRUE;
     }
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETNONCLIENTMETRICS)
+            self->Layout();
+        return FALSE;
     case WM_DESTROY:
         self->KeepValues();
         return FALSE;

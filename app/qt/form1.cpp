@@ -199,7 +199,7 @@ void Form1::CreateText1()
     Text1 = new ReadoutBox(QString(), this);
     ApplyDesign(*Text1, Design("Text1"));
     Text1->setFont(ReadoutFont());
-    Text1->setPalette(ReadoutPalette(Text1->palette()));
+    Text1->setPalette(ReadoutPalette(palette()));
 }
 
 void Form1::CreateDialMenu()
@@ -277,6 +277,11 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::changeEvent(QEvent *event)
 {
+    // The readout's colours are its own, so a new theme (a dark one, High
+    // Contrast) would not reach them: they are chosen again from the new one.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange ||
+        event->type() == QEvent::ApplicationPaletteChange)
+        Text1->setPalette(ReadoutPalette(palette()));
     // Nothing is drawn while minimised, and the window system may show the old
     // picture again on restore: ask for the dial to be painted anew, as on first show.
     if (event->type() == QEvent::WindowStateChange &&

@@ -3,6 +3,7 @@
 
 #include "app/form1design.h"
 #include "app/win32/resource.h"
+#include "platform/contrast.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 #include "platform/win32/windowclass.h"
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace zelvan::win32 {
 
@@ -166,8 +168,10 @@ bool Form1::TranslateKeyboard(MSG &message)
 
 void Form1::Layout(UINT dpi)
 {
-    m_font = CreateFormFont(dpi, FormFontPoints);
-    m_readoutFont = CreateFormFont(dpi, ReadoutPoints, Weight::Bold);
+    // The controls hold the old fonts until they are given the new ones.
+    const Font oldFont = std::exchange(m_font, CreateMessageFont(dpi));
+    const Font oldReadoutFont =
+        std::exchange(m_readoutFont, CreateFormFont(dpi, ReadoutPoints, Weight::Bold));
     SetClientSize(m_window, Form1Design(), dpi);
     PlaceInTwips(Picture1.Handle(), Design("Picture1").place, dpi);
     PlaceInTwips(cmdStart, Design("cmdStart").place, dpi);
@@ -181,6 +185,12 @@ void Form1::Layout(UINT dpi)
     SendMessageW(Text1, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
     LoadIcons(dpi);
     InvalidateRect(m_window, nullptr, TRUE);
+}
+
+void Form1::RepaintInSystemLook()
+{
+    Picture1.SystemLookChanged();
+    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Form1::LoadIcons(UINT dpi)
@@ -323,11 +333,13 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         // Asked by IsDialogMessageW: the button Enter presses.
         return MAKELRESULT(m_defaultId, DC_HASDEFID);
     case WM_CTLCOLORSTATIC:
-        // A read-only edit control asks here: black on the button face.
+        // A read-only edit control asks here: on the button face, in a colour
+        // that reads on it under every scheme, High Contrast's too.
         if (reinterpret_cast<HWND>(lParam) == Text1) {
             auto dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, RGB(0, 0, 0));
-            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            const COLORREF face = GetSysColor(COLOR_BTNFACE);
+            SetTextColor(dc, ReadoutTextColour(face, GetSysColor(COLOR_BTNTEXT)));
+            SetBkColor(dc, face);
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
         }
         break;
@@ -354,6 +366,23 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         SetFocus(m_focus ? m_focus : cmdStart);
         return 0;
+    case WM_SYSCOLORCHANGE:
+        // Only top-level windows hear of it; the common controls learn of new
+        // colours from their parent.
+        for (HWND control : {cmdStart, cmdSetAlert, Text1})
+            SendMessageW(control, WM_SYSCOLORCHANGE, wParam, lParam);
+        RepaintInSystemLook();
+        break;
+    case WM_THEMECHANGED:
+        RepaintInSystemLook();
+        break;
+    case WM_SETTINGCHANGE:
+        // A new message font (or text size), High Contrast on or off.
+        if (wParam == SPI_SETNONCLIENTMETRICS)
+            Layout(WindowDpi(m_window));
+        if (wParam == SPI_SETNONCLIENTMETRICS || wParam == SPI_SETHIGHCONTRAST)
+            RepaintInSystemLook();
+        break;
     case WM_DPICHANGED: {
         const auto *suggested = reinterpret_cast<const RECT *>(lParam);
         SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,

@@ -41,6 +41,8 @@ private:
     void OnCommand(int id, int notification);
     void Layout(UINT dpi);
     void LoadIcons(UINT dpi);
+    // The system's colours or fonts changed: every control is drawn again in them.
+    void RepaintInSystemLook();
     void ShowDialMenu(LPARAM screenPoint);
     void Copy();
     void SetAlwaysOnTop(bool on);

@@ -12,6 +12,43 @@ namespace {
 
 constexpr double TwipsPerInch = 1440.0;
 constexpr double PointsPerInch = 72.0;
+// Where the system will not say, the size the forms were made for.
+constexpr double FallbackFontPoints = 8.25;
+
+// Windows 10 1607 on; looked up at run time so the program still starts before.
+using SystemParametersInfoForDpiFunction = BOOL(WINAPI *)(UINT, UINT, PVOID, UINT, UINT);
+
+SystemParametersInfoForDpiFunction SystemParametersInfoForDpiIfAny()
+{
+    static const auto function =
+        reinterpret_cast<SystemParametersInfoForDpiFunction>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+    return function;
+}
+
+int SystemDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+LOGFONTW FormFont(UINT dpi, double points, Weight weight)
+{
+    LOGFONTW font{};
+    // Negative: the size of the characters themselves, as a point size means.
+    font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / PointsPerInch));
+    font.lfWeight = weight == Weight::Bold ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_TT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    // Where the face is missing (Wine without Windows' fonts), the font mapper
+    // picks the nearest sans serif face.
+    std::wcscpy(font.lfFaceName, L"Microsoft Sans Serif");
+    return font;
+}
 
 } // namespace
 
@@ -65,19 +102,31 @@ void SetClientSize(HWND window, const FormDesign &form, UINT dpi)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-Font CreateFormFont(UINT dpi, double points, Weight weight, Smoothing smoothing)
+Font CreateFormFont(UINT dpi, double points, Weight weight)
 {
-    LOGFONTW font{};
-    // Negative: the size of the characters themselves, as a point size means.
-    font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / PointsPerInch));
-    font.lfWeight = weight == Weight::Bold ? FW_BOLD : FW_NORMAL;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfOutPrecision = OUT_TT_PRECIS;
-    font.lfQuality = smoothing == Smoothing::None ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
-    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    // Where the face is missing (Wine without Windows' fonts), the font mapper
-    // picks the nearest sans serif face.
-    std::wcscpy(font.lfFaceName, L"Microsoft Sans Serif");
+    const LOGFONTW font = FormFont(dpi, points, weight);
+    return Font(CreateFontIndirectW(&font));
+}
+
+LOGFONTW MessageFont(UINT dpi)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (const auto forDpi = SystemParametersInfoForDpiIfAny();
+        forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+        return metrics.lfMessageFont;
+    // Windows 7 and 8.1 give it at the system's dpi, the one they started with.
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        LOGFONTW font = metrics.lfMessageFont;
+        font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), SystemDpi());
+        return font;
+    }
+    return FormFont(dpi, FallbackFontPoints, Weight::Normal);
+}
+
+Font CreateMessageFont(UINT dpi)
+{
+    const LOGFONTW font = MessageFont(dpi);
     return Font(CreateFontIndirectW(&font));
 }
 

@@ -34,17 +34,14 @@ enum class Weight
     Normal,
     Bold
 };
-enum class Smoothing
-{
-    System,
-    None
-};
 
 // The forms' typeface at a size in points for a window's dpi.
-Font CreateFormFont(UINT dpi, double points, Weight weight = Weight::Normal,
-                    Smoothing smoothing = Smoothing::System);
+Font CreateFormFont(UINT dpi, double points, Weight weight = Weight::Normal);
 
-// The size in points every control without a font of its own uses.
-inline constexpr double FormFontPoints = 8.25;
+// The font of every control without one of its own: the system's message
+// font (Segoe UI 9 pt on Windows 10 and 11), with the user's text size, at a
+// window's dpi.
+LOGFONTW MessageFont(UINT dpi);
+Font CreateMessageFont(UINT dpi);
 
 } // namespace zelvan::win32

@@ -94,14 +94,36 @@ void PictureBox::EnsureCanvas() const
     m_firstBitmap = SelectObject(m_canvas, m_bitmap);
     // Smoothed edges would blend once more at every reprint over the same
     // place and the brand words would darken tick after tick.
-    m_font = CreateFormFont(dpi, FormFontPoints, Weight::Normal, Smoothing::None);
+    LOGFONTW font = MessageFont(dpi);
+    font.lfQuality = NONANTIALIASED_QUALITY;
+    m_font = Font(CreateFontIndirectW(&font));
     m_firstFont = SelectObject(m_canvas, m_font.get());
+    // The size asked for, as a size in points names it (a face standing in
+    // for a missing one may come out a pixel smaller); a positive height is the
+    // character cell's, which holds the font's internal leading besides.
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(m_canvas, &metrics);
+    const LONG characterHeight =
+        font.lfHeight < 0 ? -font.lfHeight : metrics.tmHeight - metrics.tmInternalLeading;
+    m_fontPoints = characterHeight * 72.0 / dpi;
     SetBkMode(m_canvas, TRANSPARENT);
     const RECT all{0, 0, size.cx, size.cy};
     FillRect(m_canvas, &all, GetSysColorBrush(COLOR_BTNFACE));
     m_size = size;
     m_dpi = dpi;
     m_holdsPicture = false;
+}
+
+void PictureBox::SystemLookChanged()
+{
+    ReleaseCanvas();
+    InvalidateRect(m_window, nullptr, FALSE);
+}
+
+double PictureBox::FontSize() const
+{
+    EnsureCanvas();
+    return m_fontPoints;
 }
 
 double PictureBox::Width() const

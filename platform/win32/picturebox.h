@@ -27,11 +27,13 @@ public:
     HWND Handle() const { return m_window; }
     void SetPaintHandler(std::function<void()> handler) { m_paintHandler = std::move(handler); }
     void SetForeColor(Colour colour) { m_foreColor = colour; }
+    // The system's colours or message font changed: the next paint draws with them.
+    void SystemLookChanged();
 
     // Measures, in twips: the window's size and the font's.
     double Width() const override;
     double Height() const override;
-    double FontSize() const override { return FormFontPoints; }
+    double FontSize() const override;
     double TextWidth(const std::string &text) const override;
     double TextHeight() const override;
 
@@ -66,6 +68,7 @@ private:
     mutable HGDIOBJ m_firstBitmap = nullptr;
     mutable Font m_font;
     mutable HGDIOBJ m_firstFont = nullptr;
+    mutable double m_fontPoints = 0;
     mutable SIZE m_size{};
     mutable UINT m_dpi = 0;
     // False from a new bitmap until the paint handler has drawn all of it.

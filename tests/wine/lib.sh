@@ -28,10 +28,15 @@ start_wine() {
     wine_run wineboot -i || fail "wineboot failed: $(tail -n 3 "$WORK/wine.log")"
     if [ "$dpi" != 96 ]; then
         wine_run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
-        "$WINESERVER" -k
-        "$WINESERVER" -w
-        "$WINESERVER" -p
+        restart_wine_server
     fi
+}
+
+# Settings written into the registry take effect when the server starts again.
+restart_wine_server() {
+    "$WINESERVER" -k
+    "$WINESERVER" -w
+    "$WINESERVER" -p
 }
 
 # Starts zelvan.exe and prints its main window's X id.
