@@ -59,6 +59,9 @@ const DialMenuDesign &DialMenu()
         .separator = {.text = ""},
         .reset = {.text = "Reset", .mnemonic = 'R', .ctrlKey = 'R'},
         .alwaysOnTop = {.text = "Always on top", .mnemonic = 'A', .checkable = true},
+        .lapSeparator = {.text = ""},
+        .lap = {.text = "Lap", .mnemonic = 'L', .ctrlKey = 'L'},
+        .laps = {.text = "Laps", .mnemonic = 'p', .checkable = true},
     };
     return menu;
 }

@@ -25,10 +25,15 @@ struct DialMenuDesign
     MenuItemDesign reset;
     // Offered only where the window system lets a window stay on top.
     MenuItemDesign alwaysOnTop;
+    MenuItemDesign lapSeparator;
+    // Takes a lap while the count runs; disabled otherwise.
+    MenuItemDesign lap;
+    // Shows or hides the Laps window.
+    MenuItemDesign laps;
 
-    std::array<const MenuItemDesign *, 4> Items() const
+    std::array<const MenuItemDesign *, 7> Items() const
     {
-        return {&copy, &separator, &reset, &alwaysOnTop};
+        return {&copy, &separator, &reset, &alwaysOnTop, &lapSeparator, &lap, &laps};
     }
 };
 

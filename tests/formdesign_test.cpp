@@ -122,7 +122,10 @@ TEST(DialMenu, MarksMnemonicsAndNamesWhatItOffers)
     EXPECT_TRUE(menu.alwaysOnTop.checkable);
 
     const auto items = menu.Items();
-    EXPECT_EQ(OfferedItems({items.begin(), items.end()}), "Copy, Reset and Always on top");
+    EXPECT_EQ(OfferedItems({items.begin(), items.end()}),
+              "Copy, Reset, Always on top, Lap and Laps");
+    EXPECT_EQ(MnemonicText(menu.laps), "La&ps");
+    EXPECT_EQ(menu.lap.ctrlKey, 'L');
     EXPECT_EQ(OfferedItems({&menu.copy}), "Copy");
     EXPECT_NE(DialDescription(false).find("offers Copy and Reset."), std::string::npos);
     EXPECT_NE(DialDescription(true).find("offers Copy, Reset and Always on top."),
