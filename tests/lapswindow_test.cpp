@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace zelvan::qt {
@@ -28,7 +28,7 @@ protected:
     }
 
     QWidget *Laps() { return form.findChild<QWidget *>("Laps"); }
-    QTreeView &List() { return *Laps()->findChild<QTreeView *>("lstLaps"); }
+    QTableView &List() { return *Laps()->findChild<QTableView *>("lstLaps"); }
 
     // The rows as the list shows them, top to bottom, cells joined by spaces.
     QStringList Rows()

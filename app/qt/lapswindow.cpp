@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTreeView>
+#include <QTableView>
 #include <algorithm>
 
 namespace zelvan::qt {
@@ -104,20 +104,28 @@ LapsWindow::LapsWindow(QWidget &owner, Stopwatch &stopwatch)
     SetFixedClientSize(*this, design);
 
     m_model = new LapsModel(stopwatch.LapTimes(), this);
-    lstLaps = new QTreeView(this);
+    // A table view: rows of one height, laid out by arithmetic, so a lap costs
+    // the same among ten thousand as among ten (a tree view walks every row).
+    lstLaps = new QTableView(this);
     ApplyDesign(*lstLaps, design.Control("lstLaps"));
     lstLaps->setModel(m_model);
-    lstLaps->setRootIsDecorated(false);
-    lstLaps->setItemsExpandable(false);
-    lstLaps->setUniformRowHeights(true);
-    lstLaps->setAllColumnsShowFocus(true);
+    lstLaps->setShowGrid(false);
+    lstLaps->setWordWrap(false);
+    lstLaps->setCornerButtonEnabled(false);
     lstLaps->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstLaps->setSelectionMode(QAbstractItemView::SingleSelection);
     lstLaps->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstLaps->header()->setStretchLastSection(true);
-    lstLaps->header()->setSectionsMovable(false);
+    lstLaps->setTabKeyNavigation(false);
+    lstLaps->verticalHeader()->hide();
+    lstLaps->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    lstLaps->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    lstLaps->horizontalHeader()->setStretchLastSection(true);
+    lstLaps->horizontalHeader()->setSectionsMovable(false);
+    lstLaps->horizontalHeader()->setHighlightSections(false);
+    lstLaps->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (std::size_t column = 0; column < LapColumnCount; ++column)
-        lstLaps->header()->resizeSection(static_cast<int>(column),
-                                         TwipsToPixels(LapColumns()[column].width, logicalDpiX()));
+        lstLaps->horizontalHeader()->resizeSection(
+            static_cast<int>(column), TwipsToPixels(LapColumns()[column].width, logicalDpiX()));
 
     // Copy answers Ctrl+C anywhere in this window and is its context menu.
     m_copyAction = new QAction(LapsCopyItem().text, this);

@@ -12,7 +12,7 @@
 
 class QAction;
 class QMenu;
-class QTreeView;
+class QTableView;
 
 namespace zelvan {
 class Stopwatch;
@@ -74,7 +74,7 @@ private:
     QWidget &m_owner;
     Stopwatch &m_stopwatch;
     LapsModel *m_model;
-    QTreeView *lstLaps;
+    QTableView *lstLaps;
     QAction *m_lapAction;
     QAction *m_showAction;
     QAction *m_copyAction;
