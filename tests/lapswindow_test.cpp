@@ -6,6 +6,7 @@
 #include "window.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -146,6 +147,25 @@ TEST_F(LapsWindowTest, MenuAndCtrlCCopyEveryLapAndClosingOnlyHides)
 
     form.close();
     EXPECT_FALSE(Laps()->isVisible()) << "it closes with the main window";
+}
+
+// Screen readers read the list as a table whose columns have names.
+TEST_F(LapsWindowTest, ScreenReadersReadATableOfNamedColumns)
+{
+    ShowActive();
+    QTest::keyClick(&form, Qt::Key_Return);
+    RunFor(2);
+    CtrlL();
+    ASSERT_EVENTUALLY_TRUE(Laps()->isVisible());
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&List());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), "Laps");
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 1);
+    QStringList columns;
+    for (int column = 0; column < table->tableInterface()->columnCount(); ++column)
+        columns << table->tableInterface()->columnDescription(column);
+    EXPECT_EQ(columns, QStringList({"Lap", "Lap time", "Total", "Mark"}));
 }
 
 } // namespace
