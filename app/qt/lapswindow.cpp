@@ -39,7 +39,7 @@ LapsModel::LapsModel(const Laps &laps, QObject *parent) : QAbstractTableModel(pa
 
 int LapsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_laps.Count());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int LapsModel::columnCount(const QModelIndex &parent) const
@@ -73,12 +73,14 @@ void LapsModel::LapAdded()
 {
     // The newest lap is the first row; the view moves the others down.
     beginInsertRows({}, 0, 0);
+    ++m_rows;
     endInsertRows();
 }
 
 void LapsModel::LapsCleared()
 {
     beginResetModel();
+    m_rows = 0;
     endResetModel();
 }
 

@@ -39,6 +39,9 @@ public:
 
 private:
     const Laps &m_laps;
+    // The rows the views know of: the laps are counted before the view is
+    // told, and a model must count the new row only once it is announced.
+    int m_rows = 0;
 };
 
 class LapsWindow final : public QWidget, private LapsView
