@@ -58,10 +58,9 @@ const DialMenuDesign &DialMenu()
         .copy = {.text = "Copy", .mnemonic = 'C', .ctrlKey = 'C'},
         .separator = {.text = ""},
         .reset = {.text = "Reset", .mnemonic = 'R', .ctrlKey = 'R'},
-        .alwaysOnTop = {.text = "Always on top", .mnemonic = 'A', .checkable = true},
-        .lapSeparator = {.text = ""},
         .lap = {.text = "Lap", .mnemonic = 'L', .ctrlKey = 'L'},
         .laps = {.text = "Laps", .mnemonic = 'p', .checkable = true},
+        .alwaysOnTop = {.text = "Always on top", .mnemonic = 'A', .checkable = true},
     };
     return menu;
 }

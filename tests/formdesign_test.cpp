@@ -123,7 +123,7 @@ TEST(DialMenu, MarksMnemonicsAndNamesWhatItOffers)
 
     const auto items = menu.Items();
     EXPECT_EQ(OfferedItems({items.begin(), items.end()}),
-              "Copy, Reset, Always on top, Lap and Laps");
+              "Copy, Reset, Lap, Laps and Always on top");
     EXPECT_EQ(MnemonicText(menu.laps), "La&ps");
     EXPECT_EQ(menu.lap.ctrlKey, 'L');
     EXPECT_EQ(OfferedItems({&menu.copy}), "Copy");

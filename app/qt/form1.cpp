@@ -131,9 +131,9 @@ void Form1::CreateLapsWindow()
 {
     m_lapsWindow = new LapsWindow(*this, *m_stopwatch);
     addAction(m_lapsWindow->LapAction());
-    m_dialMenu->addSeparator();
-    m_dialMenu->addAction(m_lapsWindow->LapAction());
-    m_dialMenu->addAction(m_lapsWindow->ShowAction());
+    // After Reset; Always on top, where offered, stays last.
+    m_dialMenu->insertActions(m_onTopAction,
+                              {m_lapsWindow->LapAction(), m_lapsWindow->ShowAction()});
 }
 
 void Form1::UseRealServicesWhereNoneGiven()

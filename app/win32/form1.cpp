@@ -279,13 +279,12 @@ void Form1::ShowDialMenu(LPARAM screenPoint)
     AppendMenuW(menu, MF_STRING, IdCopy, MenuText(items.copy).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, IdReset, MenuText(items.reset).c_str());
-    AppendMenuW(menu, MF_STRING | (m_onTop ? MF_CHECKED : MF_UNCHECKED), IdAlwaysOnTop,
-                MenuText(items.alwaysOnTop).c_str());
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING | (m_stopwatch.CanLap() ? MF_ENABLED : MF_GRAYED), IdLap,
                 MenuText(items.lap).c_str());
     AppendMenuW(menu, MF_STRING | (m_laps.IsShown() ? MF_CHECKED : MF_UNCHECKED), IdLaps,
                 MenuText(items.laps).c_str());
+    AppendMenuW(menu, MF_STRING | (m_onTop ? MF_CHECKED : MF_UNCHECKED), IdAlwaysOnTop,
+                MenuText(items.alwaysOnTop).c_str());
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, m_window,
                    nullptr);
     DestroyMenu(menu);
