@@ -6,7 +6,9 @@
 # taking the keyboard, so Enter right after the second lap stops the count;
 # its list view shows both laps, newest on top, as a screen reader reads it,
 # sized for the dpi, and Ctrl+C in it puts both lines on the clipboard, ended
-# as Windows ends lines. With SHOT, a screenshot of the screen is left there.
+# as Windows ends lines. From the dial's menu, Laps hides and shows the
+# window, and Lap takes a lap only while counting. With SHOT, a screenshot of
+# the screen is left there.
 set -euo pipefail
 WINE=$1 WINESERVER=$2 DRIVER=$4
 zelvan=$3 dpi=$5 shot=${6:-}
@@ -79,3 +81,33 @@ printf '1\t%s\t%s\r\n2\t%s\t%s\r\n' "$lap1" "$total1" "$lap2" "$total2" >"$WORK/
 cmp -s "$WORK/copied" "$WORK/expected" ||
     fail "copied $(cat -A "$WORK/copied"), not $(cat -A "$WORK/expected")"
 echo "copied both laps, CR LF ended"
+
+# The dial's menu from the keyboard: La&ps hides and shows the window; &Lap is
+# greyed while stopped, and takes a lap once the count goes on.
+laps_shown() { [ -n "$(window_dump 'Zelvan[.]Laps' 'Laps')" ]; }
+rows() { driver list Zelvan.Laps | wc -l; }
+xdotool windowactivate --sync "$window"
+wait_until 15 "the main window did not take the keyboard back" is_active "$window"
+xdotool key shift+F10
+sleep 0.5
+xdotool key p
+within 5 eval '! laps_shown' || fail "Laps in the dial's menu did not hide the Laps window"
+xdotool key shift+F10
+sleep 0.5
+xdotool key p
+within 5 laps_shown || fail "Laps in the dial's menu did not show the Laps window again"
+xdotool windowactivate --sync "$window"
+wait_until 15 "the main window did not take the keyboard back" is_active "$window"
+xdotool key shift+F10
+sleep 0.5
+xdotool key l
+sleep 0.5
+xdotool key Escape
+[ "$(rows)" = 2 ] || fail "Lap in the dial's menu took a lap while stopped"
+xdotool key Return
+within 5 counting $((held + 1)) || fail "Continue did not go on"
+xdotool key shift+F10
+sleep 0.5
+xdotool key l
+within 5 eval '[ "$(rows)" = 3 ]' || fail "Lap in the dial's menu took no lap: $(driver list Zelvan.Laps)"
+echo "the dial's menu hid and showed the Laps window, and took a lap only while counting"
