@@ -75,7 +75,7 @@ public:
     std::string CopyText(std::string_view lineEnd) const;
 
 private:
-    // Where each mark is, or npos; the marks shown, recomputed after each change.
+    // The laps that carry the marks now; npos for none.
     struct Marks
     {
         std::size_t quickest = npos;
