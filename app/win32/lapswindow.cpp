@@ -201,7 +201,17 @@ void LapsWindow::ShowCount()
 
 void LapsWindow::LapAdded(std::size_t)
 {
+    // The rows move down one under the new lap, and the selection and the
+    // focus with them: they stay on the lap the user chose.
+    const int selected = ListView_GetNextItem(lstLaps, -1, LVNI_SELECTED);
+    const int focused = ListView_GetNextItem(lstLaps, -1, LVNI_FOCUSED);
     ShowCount();
+    if (focused >= 0)
+        ListView_SetItemState(lstLaps, focused + 1, LVIS_FOCUSED, LVIS_FOCUSED);
+    if (selected >= 0) {
+        ListView_SetItemState(lstLaps, -1, 0, LVIS_SELECTED);
+        ListView_SetItemState(lstLaps, selected + 1, LVIS_SELECTED, LVIS_SELECTED);
+    }
 }
 
 void LapsWindow::LapsCleared()

@@ -8,6 +8,7 @@
 //   TITLE driver version EXE           the version resource's strings and the icon's sizes
 //   driver list CLASS            the rows of the list view in the window of that class, a
 //                                line each, cells separated by tabs, as a screen reader reads them
+//   driver selected CLASS        the index of that list view's selected row, -1 for none
 //   driver clipboard             the clipboard's text, as it is
 #include <cstdio>
 #include <fcntl.h>
@@ -156,12 +157,17 @@ int Version(const std::wstring &exe)
     return 0;
 }
 
+HWND ListIn(const std::wstring &windowClass)
+{
+    HWND window = FindWindowW(windowClass.c_str(), nullptr);
+    return window ? FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr) : nullptr;
+}
+
 // The list view's items live in its own process: the item and its text
 // buffer are lent there, as accessibility tools do.
 int List(const std::wstring &windowClass)
 {
-    HWND window = FindWindowW(windowClass.c_str(), nullptr);
-    HWND list = window ? FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr) : nullptr;
+    HWND list = ListIn(windowClass);
     if (!list) {
         std::fprintf(stderr, "no list view in a window of class %s\n", Utf8(windowClass).c_str());
         return 1;
@@ -208,6 +214,20 @@ int List(const std::wstring &windowClass)
     return 0;
 }
 
+int Selected(const std::wstring &windowClass)
+{
+    HWND list = ListIn(windowClass);
+    if (!list) {
+        std::fprintf(stderr, "no list view in a window of class %s\n", Utf8(windowClass).c_str());
+        return 1;
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::printf("%d\n",
+                static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                              MAKELPARAM(LVNI_SELECTED, 0))));
+    return 0;
+}
+
 int Clipboard()
 {
     if (!OpenClipboard(nullptr)) {
@@ -242,9 +262,11 @@ int wmain(int argc, wchar_t *argv[])
         return Version(argv[2]);
     if (command == L"list" && argc == 3)
         return List(argv[2]);
+    if (command == L"selected" && argc == 3)
+        return Selected(argv[2]);
     if (command == L"clipboard" && argc == 2)
         return Clipboard();
-    std::fprintf(stderr,
-                 "usage: driver dump | click TITLE TEXT | version EXE | list CLASS | clipboard\n");
+    std::fprintf(stderr, "usage: driver dump | click TITLE TEXT | version EXE | list CLASS | "
+                         "selected CLASS | clipboard\n");
     return 2;
 }

@@ -104,10 +104,20 @@ xdotool key l
 sleep 0.5
 xdotool key Escape
 [ "$(rows)" = 2 ] || fail "Lap in the dial's menu took a lap while stopped"
+# The oldest lap chosen in the list stays chosen as a new lap comes on top.
+xdotool windowactivate --sync "$laps"
+wait_until 15 "the Laps window did not take the keyboard" is_active "$laps"
+xdotool key End
+within 5 eval '[ "$(driver selected Zelvan.Laps)" = 1 ]' || fail "End did not choose the oldest lap"
+xdotool windowactivate --sync "$window"
+wait_until 15 "the main window did not take the keyboard back" is_active "$window"
 xdotool key Return
 within 5 counting $((held + 1)) || fail "Continue did not go on"
 xdotool key shift+F10
 sleep 0.5
 xdotool key l
 within 5 eval '[ "$(rows)" = 3 ]' || fail "Lap in the dial's menu took no lap: $(driver list Zelvan.Laps)"
-echo "the dial's menu hid and showed the Laps window, and took a lap only while counting"
+[ "$(driver selected Zelvan.Laps)" = 2 ] ||
+    fail "the chosen lap moved: row $(driver selected Zelvan.Laps) of $(driver list Zelvan.Laps)"
+echo "the dial's menu hid and showed the Laps window, and took a lap only while counting;" \
+    "the chosen lap stayed chosen"
