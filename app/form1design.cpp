@@ -68,7 +68,7 @@ const DialMenuDesign &DialMenu()
 std::string DialDescription(bool alwaysOnTopOffered)
 {
     const DialMenuDesign &menu = DialMenu();
-    std::vector<const MenuItemDesign *> offered{&menu.copy, &menu.reset};
+    std::vector<const MenuItemDesign *> offered{&menu.copy, &menu.reset, &menu.lap, &menu.laps};
     if (alwaysOnTopOffered)
         offered.push_back(&menu.alwaysOnTop);
     return "Second hand, minute hand and, when the alarm is armed, the red alarm hand. "
