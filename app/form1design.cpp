@@ -58,6 +58,8 @@ const DialMenuDesign &DialMenu()
         .copy = {.text = "Copy", .mnemonic = 'C', .ctrlKey = 'C'},
         .separator = {.text = ""},
         .reset = {.text = "Reset", .mnemonic = 'R', .ctrlKey = 'R'},
+        .lap = {.text = "Lap", .mnemonic = 'L', .ctrlKey = 'L'},
+        .laps = {.text = "Laps", .mnemonic = 'p', .checkable = true},
         .alwaysOnTop = {.text = "Always on top", .mnemonic = 'A', .checkable = true},
     };
     return menu;
@@ -66,7 +68,7 @@ const DialMenuDesign &DialMenu()
 std::string DialDescription(bool alwaysOnTopOffered)
 {
     const DialMenuDesign &menu = DialMenu();
-    std::vector<const MenuItemDesign *> offered{&menu.copy, &menu.reset};
+    std::vector<const MenuItemDesign *> offered{&menu.copy, &menu.reset, &menu.lap, &menu.laps};
     if (alwaysOnTopOffered)
         offered.push_back(&menu.alwaysOnTop);
     return "Second hand, minute hand and, when the alarm is armed, the red alarm hand. "

@@ -23,12 +23,17 @@ struct DialMenuDesign
     MenuItemDesign copy;
     MenuItemDesign separator;
     MenuItemDesign reset;
-    // Offered only where the window system lets a window stay on top.
+    // Takes a lap while the count runs; disabled otherwise.
+    MenuItemDesign lap;
+    // Shows or hides the Laps window.
+    MenuItemDesign laps;
+    // Offered only where the window system lets a window stay on top; the
+    // last item, so that Up from the top of the menu comes to it.
     MenuItemDesign alwaysOnTop;
 
-    std::array<const MenuItemDesign *, 4> Items() const
+    std::array<const MenuItemDesign *, 6> Items() const
     {
-        return {&copy, &separator, &reset, &alwaysOnTop};
+        return {&copy, &separator, &reset, &lap, &laps, &alwaysOnTop};
     }
 };
 

@@ -48,6 +48,26 @@ void Stopwatch::cmdStart_Click()
         m_carry.Stop(m_parts.clock, m_state.ElapsedSeconds);
         SetRunCaption(ContinueCaption);
     }
+    OfferLap();
+}
+
+void Stopwatch::Lap()
+{
+    if (CanLap())
+        m_laps.Add(m_state.ElapsedSeconds);
+}
+
+void Stopwatch::SetLapsView(LapsView *view)
+{
+    m_lapsView = view;
+    m_laps.SetView(view);
+    OfferLap();
+}
+
+void Stopwatch::OfferLap()
+{
+    if (m_lapsView)
+        m_lapsView->SetLapEnabled(CanLap());
 }
 
 void Stopwatch::StartCadence()
@@ -120,6 +140,7 @@ void Stopwatch::ResetCount()
 {
     m_state.ElapsedSeconds = 0;
     m_carry.Clear();
+    m_laps.Clear();
     // Stopped, the next Start takes its own LastTick.
     if (IsTrue(m_running))
         StartCadence();

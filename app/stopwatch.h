@@ -24,6 +24,7 @@
 // Picture1 and sets Text1 and the caption; CheckAlarm follows while the alarm
 // is armed.
 
+#include "app/laps.h"
 #include "app/tick.h"
 #include "dial/hands.h"
 #include "dial/updatedisplay.h"
@@ -89,6 +90,13 @@ public:
     // What Copy puts on the clipboard.
     const std::string &CopyText() const { return m_state.ElapsedText; }
 
+    // Takes a lap at the count shown, only while it runs (Ctrl+L, the dial's menu).
+    void Lap();
+    bool CanLap() const { return IsTrue(m_running); }
+    // The Laps window; null for none. It learns at once whether Lap is offered.
+    void SetLapsView(LapsView *view);
+    const Laps &LapTimes() const { return m_laps; }
+
     std::int32_t ElapsedSeconds() const { return m_state.ElapsedSeconds; }
     const std::string &ElapsedText() const { return m_state.ElapsedText; }
     Flag AlarmEnabled() const { return m_state.AlarmEnabled; }
@@ -102,6 +110,7 @@ private:
     void SetRunCaption(const char *caption);
     void CheckAlarm();
     void AskAttention();
+    void OfferLap();
 
     // The window as the display sees it, keeping the caption of the moment.
     bool IsMinimized() const override;
@@ -116,6 +125,8 @@ private:
     HandTips m_tips;
     std::string m_caption;
     std::string m_runCaption;
+    Laps m_laps;
+    LapsView *m_lapsView = nullptr;
 };
 
 } // namespace zelvan

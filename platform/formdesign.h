@@ -28,7 +28,9 @@ enum class ControlKind
     Button,
     TextBox,
     CheckBox,
-    Label
+    Label,
+    // A list in columns, each row a record.
+    ListView
 };
 
 struct ControlDesign

@@ -420,15 +420,18 @@ TEST_F(ResetTest, DialMenuOffersCopyResetAndAlwaysOnTop)
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     const QList<QAction *> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 4);
+    ASSERT_EQ(actions.size(), 6);
     EXPECT_EQ(actions[0]->text(), "Copy");
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence::Copy);
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), "Reset");
     EXPECT_EQ(actions[2]->shortcut(), QKeySequence("Ctrl+R"));
-    EXPECT_EQ(actions[3]->text(), "Always on top");
-    EXPECT_TRUE(actions[3]->isCheckable());
-    EXPECT_FALSE(actions[3]->isChecked());
+    EXPECT_EQ(actions[3]->text(), "Lap");
+    EXPECT_EQ(actions[3]->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(actions[4]->text(), "Laps");
+    EXPECT_EQ(actions[5]->text(), "Always on top");
+    EXPECT_TRUE(actions[5]->isCheckable());
+    EXPECT_FALSE(actions[5]->isChecked());
     // It opens where the user clicked.
     EXPECT_TRUE(menu->geometry().contains(Picture1().mapToGlobal(QPoint(71, 71))));
 
@@ -457,7 +460,7 @@ TEST_F(ResetTest, DialMenuLeavesOutAlwaysOnTopOnWayland)
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts << action->text();
-    EXPECT_EQ(texts, QStringList({"Copy", "", "Reset"}));
+    EXPECT_EQ(texts, QStringList({"Copy", "", "Reset", "Lap", "Laps"}));
     menu->close();
 }
 

@@ -122,10 +122,13 @@ TEST(DialMenu, MarksMnemonicsAndNamesWhatItOffers)
     EXPECT_TRUE(menu.alwaysOnTop.checkable);
 
     const auto items = menu.Items();
-    EXPECT_EQ(OfferedItems({items.begin(), items.end()}), "Copy, Reset and Always on top");
+    EXPECT_EQ(OfferedItems({items.begin(), items.end()}),
+              "Copy, Reset, Lap, Laps and Always on top");
+    EXPECT_EQ(MnemonicText(menu.laps), "La&ps");
+    EXPECT_EQ(menu.lap.ctrlKey, 'L');
     EXPECT_EQ(OfferedItems({&menu.copy}), "Copy");
-    EXPECT_NE(DialDescription(false).find("offers Copy and Reset."), std::string::npos);
-    EXPECT_NE(DialDescription(true).find("offers Copy, Reset and Always on top."),
+    EXPECT_NE(DialDescription(false).find("offers Copy, Reset, Lap and Laps."), std::string::npos);
+    EXPECT_NE(DialDescription(true).find("offers Copy, Reset, Lap, Laps and Always on top."),
               std::string::npos);
 }
 

@@ -64,6 +64,9 @@ foreach(dpi 96 144)
   add_test(NAME e2e.Window.${dpi}dpi COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/window.sh
     ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver> ${dpi})
   set_tests_properties(e2e.Window.${dpi}dpi PROPERTIES TIMEOUT 120 LABELS "e2e;wine")
+  add_test(NAME e2e.Laps.${dpi}dpi COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/laps.sh
+    ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver> ${dpi})
+  set_tests_properties(e2e.Laps.${dpi}dpi PROPERTIES TIMEOUT 120 LABELS "e2e;wine")
 endforeach()
 
 add_test(NAME build.VersionResource COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/version.sh

@@ -3,6 +3,7 @@
 
 #include "alarm/qt/form2.h"
 #include "app/form1design.h"
+#include "app/qt/lapswindow.h"
 #include "app/stopwatch.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -113,6 +114,7 @@ Form1::Form1(Form1Services services) : m_services(std::move(services))
     SetTabOrder(*this, Form1Design());
     CreateDialMenu();
     CreateStopwatch();
+    CreateLapsWindow();
 }
 
 void Form1::CreateStopwatch()
@@ -123,6 +125,15 @@ void Form1::CreateStopwatch()
                        *m_services.messageBox, *m_services.sound, *this, *m_services.attention,
                        IsNormalFile, m_services.soundFolder});
     m_stopwatch->Form_Load();
+}
+
+void Form1::CreateLapsWindow()
+{
+    m_lapsWindow = new LapsWindow(*this, *m_stopwatch);
+    addAction(m_lapsWindow->LapAction());
+    // After Reset; Always on top, where offered, stays last.
+    m_dialMenu->insertActions(m_onTopAction,
+                              {m_lapsWindow->LapAction(), m_lapsWindow->ShowAction()});
 }
 
 void Form1::UseRealServicesWhereNoneGiven()
@@ -272,6 +283,7 @@ void Form1::SetCaption(const std::string &caption)
 void Form1::closeEvent(QCloseEvent *event)
 {
     m_stopwatch->Form_Unload();
+    m_lapsWindow->close();
     event->accept();
 }
 

@@ -36,6 +36,7 @@ class Timer;
 
 namespace zelvan::qt {
 
+class LapsWindow;
 class PictureBox;
 class ReadoutBox;
 
@@ -77,6 +78,7 @@ private:
     void CreateText1();
     void CreateDialMenu();
     void CreateStopwatch();
+    void CreateLapsWindow();
 
     void SetAlwaysOnTop(bool on);
 
@@ -105,6 +107,8 @@ private:
     QAction *m_onTopAction;
 
     std::unique_ptr<Stopwatch> m_stopwatch;
+    // Beside this window, from the first lap; Lap and Laps join the dial's menu.
+    LapsWindow *m_lapsWindow;
 };
 
 } // namespace zelvan::qt

@@ -4,6 +4,7 @@
 #include "app/form1design.h"
 #include "app/win32/resource.h"
 #include "platform/contrast.h"
+#include "platform/win32/clipboard.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 #include "platform/win32/windowclass.h"
@@ -32,6 +33,8 @@ enum ControlId : int
     IdCopy = 200,
     IdReset,
     IdAlwaysOnTop,
+    IdLap,
+    IdLaps,
 };
 
 const ControlDesign &Design(const char *control)
@@ -72,6 +75,7 @@ HACCEL MakeAccelerators()
     ACCEL keys[] = {
         {FCONTROL | FVIRTKEY, static_cast<WORD>(menu.copy.ctrlKey), IdCopy},
         {FCONTROL | FVIRTKEY, static_cast<WORD>(menu.reset.ctrlKey), IdReset},
+        {FCONTROL | FVIRTKEY, static_cast<WORD>(menu.lap.ctrlKey), IdLap},
     };
     return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
@@ -119,7 +123,8 @@ Form1::Form1(HINSTANCE instance)
                                  m_alarmDialog,
                                  m_attention,
                                  IsNormalWindowsFile,
-                                 {}})
+                                 {}}),
+      m_laps(instance, m_window, m_stopwatch)
 {
     m_ready = true;
     Picture1.SetForeColor(Rgb(0, 0, 0));
@@ -159,6 +164,8 @@ void Form1::Show(int showCommand)
 
 bool Form1::TranslateKeyboard(MSG &message)
 {
+    if (m_laps.TranslateKeyboard(message))
+        return true;
     if (!IsWindow(m_window) || (message.hwnd != m_window && !IsChild(m_window, message.hwnd)))
         return false;
     if (TranslateAcceleratorW(m_window, m_accelerators, &message))
@@ -235,6 +242,12 @@ void Form1::OnCommand(int id, int notification)
     case IdAlwaysOnTop:
         SetAlwaysOnTop(!m_onTop);
         break;
+    case IdLap:
+        m_stopwatch.Lap();
+        break;
+    case IdLaps:
+        m_laps.SetShown(!m_laps.IsShown());
+        break;
     default:
         break;
     }
@@ -276,6 +289,10 @@ void Form1::ShowDialMenu(LPARAM screenPoint)
     AppendMenuW(menu, MF_STRING, IdCopy, MenuText(items.copy).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, IdReset, MenuText(items.reset).c_str());
+    AppendMenuW(menu, MF_STRING | (m_stopwatch.CanLap() ? MF_ENABLED : MF_GRAYED), IdLap,
+                MenuText(items.lap).c_str());
+    AppendMenuW(menu, MF_STRING | (m_laps.IsShown() ? MF_CHECKED : MF_UNCHECKED), IdLaps,
+                MenuText(items.laps).c_str());
     AppendMenuW(menu, MF_STRING | (m_onTop ? MF_CHECKED : MF_UNCHECKED), IdAlwaysOnTop,
                 MenuText(items.alwaysOnTop).c_str());
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, m_window,
@@ -285,20 +302,7 @@ void Form1::ShowDialMenu(LPARAM screenPoint)
 
 void Form1::Copy()
 {
-    const std::wstring text = Widen(m_stopwatch.CopyText());
-    if (!OpenClipboard(m_window))
-        return;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (memory) {
-        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        // The clipboard owns the memory once it has taken it.
-        if (!SetClipboardData(CF_UNICODETEXT, memory))
-            GlobalFree(memory);
-    }
-    CloseClipboard();
+    SetClipboardText(m_window, m_stopwatch.CopyText());
 }
 
 void Form1::SetAlwaysOnTop(bool on)

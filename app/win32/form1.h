@@ -9,6 +9,7 @@
 
 #include "alarm/win32/form2.h"
 #include "app/stopwatch.h"
+#include "app/win32/lapswindow.h"
 #include "platform/clock.h"
 #include "platform/readouts.h"
 #include "platform/win32/attention.h"
@@ -30,7 +31,7 @@ public:
     Form1 &operator=(const Form1 &) = delete;
 
     void Show(int showCommand);
-    // The window's keys, before the message is dispatched: Ctrl+C and Ctrl+R,
+    // The window's keys, before the message is dispatched: Ctrl+C, Ctrl+R and Ctrl+L,
     // then what a dialog does with Enter, Tab and Space. True when taken.
     bool TranslateKeyboard(MSG &message);
 
@@ -80,6 +81,8 @@ private:
     Win32AlarmDialog m_alarmDialog;
     FlashAttention m_attention;
     Stopwatch m_stopwatch;
+    // Beside this window, from the first lap.
+    LapsWindow m_laps;
 };
 
 } // namespace zelvan::win32

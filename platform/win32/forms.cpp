@@ -4,6 +4,7 @@
 #include "platform/win32/text.h"
 
 #include <cmath>
+#include <commctrl.h>
 #include <cwchar>
 
 namespace zelvan::win32 {
@@ -71,6 +72,9 @@ HWND MakeControl(HWND parent, const ControlDesign &design, int id, DWORD style, 
         break;
     case ControlKind::TextBox:
         windowClass = L"EDIT";
+        break;
+    case ControlKind::ListView:
+        windowClass = WC_LISTVIEWW;
         break;
     case ControlKind::Label:
     case ControlKind::PictureBox:

@@ -6,10 +6,18 @@
 //   driver dump                  every visible top-level window and its controls
 //   driver click TITLE TEXT      presses the button TEXT of the window whose title starts with
 //   TITLE driver version EXE           the version resource's strings and the icon's sizes
+//   driver list CLASS            the rows of the list view in the window of that class, a
+//                                line each, cells separated by tabs, as a screen reader reads them
+//   driver selected CLASS        the index of that list view's selected row, -1 for none
+//   driver clipboard             the clipboard's text, as it is
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 #include <vector>
 #include <windows.h>
+// After <windows.h>, whose types it uses.
+#include <commctrl.h>
 
 namespace {
 
@@ -149,6 +157,95 @@ int Version(const std::wstring &exe)
     return 0;
 }
 
+HWND ListIn(const std::wstring &windowClass)
+{
+    HWND window = FindWindowW(windowClass.c_str(), nullptr);
+    return window ? FindWindowExW(window, nullptr, WC_LISTVIEWW, nullptr) : nullptr;
+}
+
+// The list view's items live in its own process: the item and its text
+// buffer are lent there, as accessibility tools do.
+int List(const std::wstring &windowClass)
+{
+    HWND list = ListIn(windowClass);
+    if (!list) {
+        std::fprintf(stderr, "no list view in a window of class %s\n", Utf8(windowClass).c_str());
+        return 1;
+    }
+    DWORD pid = 0;
+    GetWindowThreadProcessId(list, &pid);
+    HANDLE process =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    constexpr int TextChars = 256;
+    void *remote =
+        process ? VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + TextChars * sizeof(wchar_t),
+                                 MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+                : nullptr;
+    if (!remote) {
+        std::fprintf(stderr, "cannot lend memory to process %lu\n", pid);
+        return 1;
+    }
+    auto *remoteText = reinterpret_cast<wchar_t *>(static_cast<char *>(remote) + sizeof(LVITEMW));
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    _setmode(_fileno(stdout), _O_BINARY);
+    for (int row = 0; row < rows; ++row) {
+        std::wstring line;
+        for (int column = 0; column < columns; ++column) {
+            LVITEMW item{};
+            item.mask = LVIF_TEXT;
+            item.iSubItem = column;
+            item.pszText = remoteText;
+            item.cchTextMax = TextChars;
+            wchar_t text[TextChars] = {};
+            WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+            WriteProcessMemory(process, remoteText, text, sizeof text, nullptr);
+            SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                         reinterpret_cast<LPARAM>(remote));
+            ReadProcessMemory(process, remoteText, text, sizeof text, nullptr);
+            text[TextChars - 1] = L'\0';
+            line += (column ? L"\t" : L"") + std::wstring(text);
+        }
+        std::printf("%s\n", Utf8(line).c_str());
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return 0;
+}
+
+int Selected(const std::wstring &windowClass)
+{
+    HWND list = ListIn(windowClass);
+    if (!list) {
+        std::fprintf(stderr, "no list view in a window of class %s\n", Utf8(windowClass).c_str());
+        return 1;
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::printf("%d\n",
+                static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                              MAKELPARAM(LVNI_SELECTED, 0))));
+    return 0;
+}
+
+int Clipboard()
+{
+    if (!OpenClipboard(nullptr)) {
+        std::fprintf(stderr, "cannot open the clipboard\n");
+        return 1;
+    }
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto *text = data ? static_cast<const wchar_t *>(GlobalLock(data)) : nullptr;
+    const std::string utf8 = text ? Utf8(text) : std::string();
+    if (text)
+        GlobalUnlock(data);
+    CloseClipboard();
+    // As it is: the line ends are what the program put there.
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    return text ? 0 : 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t *argv[])
@@ -163,6 +260,13 @@ int wmain(int argc, wchar_t *argv[])
         return Click(argv[2], argv[3]);
     if (command == L"version" && argc == 3)
         return Version(argv[2]);
-    std::fprintf(stderr, "usage: driver dump | click TITLE TEXT | version EXE\n");
+    if (command == L"list" && argc == 3)
+        return List(argv[2]);
+    if (command == L"selected" && argc == 3)
+        return Selected(argv[2]);
+    if (command == L"clipboard" && argc == 2)
+        return Clipboard();
+    std::fprintf(stderr, "usage: driver dump | click TITLE TEXT | version EXE | list CLASS | "
+                         "selected CLASS | clipboard\n");
     return 2;
 }
