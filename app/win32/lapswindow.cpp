@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <iterator>
+#include <utility>
 
 namespace zelvan::win32 {
 
@@ -95,7 +96,8 @@ LapsWindow::~LapsWindow()
 void LapsWindow::Layout(UINT dpi)
 {
     const FormDesign &design = LapsDesign();
-    m_font = CreateFormFont(dpi, FormFontPoints);
+    // The list takes its new font before the old one goes.
+    const Font oldFont = std::exchange(m_font, CreateMessageFont(dpi));
     SetClientSize(m_window, design, dpi);
     PlaceInTwips(lstLaps, design.Control("lstLaps").place, dpi);
     SendMessageW(lstLaps, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), TRUE);
