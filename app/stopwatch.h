@@ -42,6 +42,7 @@ class Attention;
 class Button;
 class Clock;
 class MessageBox;
+class Notice;
 class SoundPlayer;
 class Surface;
 class Timer;
@@ -60,6 +61,8 @@ struct StopwatchParts
     SoundPlayer &sound;
     AlarmDialog &alarmDialog;
     Attention &attention;
+    // The desktop notification of an alarm that fires while the user is elsewhere.
+    Notice &notice;
     std::function<bool(const std::string &)> isNormalFile;
     // Stands in for the Windows directory where there is none.
     std::string soundFolder;
@@ -84,6 +87,8 @@ public:
     void Picture1_Paint();
     // Zeroes the count, running or not (Ctrl+R, the dial's menu).
     void ResetCount();
+    // One of the program's windows became the one the user works in.
+    void ProgramActivated();
     void Form_Unload();
 
     // What Copy puts on the clipboard.
@@ -102,6 +107,7 @@ private:
     void SetRunCaption(const char *caption);
     void CheckAlarm();
     void AskAttention();
+    void WithdrawNotice();
 
     // The window as the display sees it, keeping the caption of the moment.
     bool IsMinimized() const override;
@@ -116,6 +122,7 @@ private:
     HandTips m_tips;
     std::string m_caption;
     std::string m_runCaption;
+    bool m_noticeStands = false;
 };
 
 } // namespace zelvan

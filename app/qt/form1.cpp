@@ -13,6 +13,7 @@
 #include "platform/qt/forms.h"
 #include "platform/qt/lazysound.h"
 #include "platform/qt/messagebox.h"
+#include "platform/qt/notice.h"
 #include "platform/qt/picturebox.h"
 #include "platform/qt/readoutbox.h"
 #include "platform/qt/readoutpalette.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QWindow>
 
 namespace zelvan::qt {
 
@@ -121,8 +123,13 @@ void Form1::CreateStopwatch()
     m_stopwatch = std::make_unique<Stopwatch>(
         StopwatchParts{*m_services.clock, *m_services.timer, *Picture1, *this, *m_cmdStartCaption,
                        *m_services.messageBox, *m_services.sound, *this, *m_services.attention,
-                       IsNormalFile, m_services.soundFolder});
+                       *m_services.notice, IsNormalFile, m_services.soundFolder});
     m_stopwatch->Form_Load();
+    // Any of the program's windows: the main window, the dialog or a warning.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window)
+            m_stopwatch->ProgramActivated();
+    });
 }
 
 void Form1::UseRealServicesWhereNoneGiven()
@@ -146,6 +153,10 @@ void Form1::UseRealServicesWhereNoneGiven()
     if (!m_services.attention) {
         m_ownAttention = std::make_unique<QtAttention>(*this);
         m_services.attention = m_ownAttention.get();
+    }
+    if (!m_services.notice) {
+        m_ownNotice = std::make_unique<DesktopNotice>();
+        m_services.notice = m_ownNotice.get();
     }
     if (m_services.soundFolder.empty())
         m_services.soundFolder = ProgramDataFolder();

@@ -107,17 +107,18 @@ Form1::Form1(HINSTANCE instance)
       cmdSetAlert(MakeControl(m_window, Design("cmdSetAlert"), IdCmdSetAlert, BS_NOTIFY)),
       m_accelerators(MakeAccelerators()), m_defaultId(IdCmdStart), Timer1(TickMilliseconds),
       m_cmdStart(cmdStart), m_messageBox(m_window), m_alarmDialog(m_window), m_attention(m_window),
-      m_stopwatch(StopwatchParts{m_clock,
-                                 Timer1,
-                                 Picture1,
-                                 *this,
-                                 m_cmdStart,
-                                 m_messageBox,
-                                 m_sound,
-                                 m_alarmDialog,
-                                 m_attention,
-                                 IsNormalWindowsFile,
-                                 {}})
+      m_notice(instance, ZELVAN_ICON), m_stopwatch(StopwatchParts{m_clock,
+                                                                  Timer1,
+                                                                  Picture1,
+                                                                  *this,
+                                                                  m_cmdStart,
+                                                                  m_messageBox,
+                                                                  m_sound,
+                                                                  m_alarmDialog,
+                                                                  m_attention,
+                                                                  m_notice,
+                                                                  IsNormalWindowsFile,
+                                                                  {}})
 {
     m_ready = true;
     Picture1.SetForeColor(Rgb(0, 0, 0));
@@ -350,6 +351,11 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         } else if (!IsIconic(m_window)) {
             SetFocus(m_focus ? m_focus : cmdStart);
         }
+        return 0;
+    case WM_ACTIVATEAPP:
+        // Sent to each of the program's windows, the warnings' owner included.
+        if (wParam)
+            m_stopwatch.ProgramActivated();
         return 0;
     case WM_SETFOCUS:
         SetFocus(m_focus ? m_focus : cmdStart);

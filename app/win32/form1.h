@@ -15,6 +15,7 @@
 #include "platform/win32/button.h"
 #include "platform/win32/forms.h"
 #include "platform/win32/messagebox.h"
+#include "platform/win32/notice.h"
 #include "platform/win32/picturebox.h"
 #include "platform/win32/sound.h"
 #include "platform/win32/timer.h"
@@ -77,6 +78,7 @@ private:
     WinmmSoundPlayer m_sound;
     Win32AlarmDialog m_alarmDialog;
     FlashAttention m_attention;
+    TrayNotice m_notice;
     Stopwatch m_stopwatch;
 };
 
