@@ -127,7 +127,7 @@ void Stopwatch::AskAttention()
     m_noticeStands = true;
 }
 
-void Stopwatch::ProgramActivated()
+void Stopwatch::Form_Activate()
 {
     WithdrawNotice();
 }

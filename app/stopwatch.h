@@ -87,8 +87,9 @@ public:
     void Picture1_Paint();
     // Zeroes the count, running or not (Ctrl+R, the dial's menu).
     void ResetCount();
-    // One of the program's windows became the one the user works in.
-    void ProgramActivated();
+    // The window became the one the user works in: the user is back. A warning
+    // opening over it is not the user, and some systems make it active.
+    void Form_Activate();
     void Form_Unload();
 
     // What Copy puts on the clipboard.

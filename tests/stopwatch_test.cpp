@@ -337,7 +337,7 @@ TEST_F(StopwatchTest, TheNoticeIsWithdrawnOnReturnOnActivationOnResetAndOnExit)
     };
     Click();
     fireAlarmAway();
-    watch.ProgramActivated();
+    watch.Form_Activate();
     EXPECT_FALSE(notice.standing);
 
     watch.ResetCount();

@@ -59,3 +59,6 @@ foreach(chime missing present)
     ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver> ${chime})
   set_tests_properties(e2e.Alarm.chime-${chime} PROPERTIES TIMEOUT 180 LABELS "e2e;wine")
 endforeach()
+add_test(NAME e2e.AlarmNotice COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/notice.sh
+  ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver>)
+set_tests_properties(e2e.AlarmNotice PROPERTIES TIMEOUT 180 LABELS "e2e;wine")

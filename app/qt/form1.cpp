@@ -32,7 +32,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QWindow>
 
 namespace zelvan::qt {
 
@@ -125,11 +124,6 @@ void Form1::CreateStopwatch()
                        *m_services.messageBox, *m_services.sound, *this, *m_services.attention,
                        *m_services.notice, IsNormalFile, m_services.soundFolder});
     m_stopwatch->Form_Load();
-    // Any of the program's windows: the main window, the dialog or a warning.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-        if (window)
-            m_stopwatch->ProgramActivated();
-    });
 }
 
 void Form1::UseRealServicesWhereNoneGiven()
@@ -294,6 +288,8 @@ void Form1::changeEvent(QEvent *event)
         (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) &&
         !isMinimized())
         Picture1->Refresh();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_stopwatch->Form_Activate();
     QWidget::changeEvent(event);
 }
 

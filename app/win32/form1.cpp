@@ -348,14 +348,11 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             HWND focus = GetFocus();
             if (focus && IsChild(m_window, focus))
                 m_focus = focus;
-        } else if (!IsIconic(m_window)) {
-            SetFocus(m_focus ? m_focus : cmdStart);
+            return 0;
         }
-        return 0;
-    case WM_ACTIVATEAPP:
-        // Sent to each of the program's windows, the warnings' owner included.
-        if (wParam)
-            m_stopwatch.ProgramActivated();
+        m_stopwatch.Form_Activate();
+        if (!IsIconic(m_window))
+            SetFocus(m_focus ? m_focus : cmdStart);
         return 0;
     case WM_SETFOCUS:
         SetFocus(m_focus ? m_focus : cmdStart);

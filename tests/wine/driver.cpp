@@ -6,6 +6,7 @@
 //   driver dump                  every visible top-level window and its controls
 //   driver click TITLE TEXT      presses the button TEXT of the window whose title starts with
 //   TITLE driver version EXE           the version resource's strings and the icon's sizes
+//   driver tips                  the text of every visible tooltip and balloon
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -86,6 +87,21 @@ int Dump()
     return 0;
 }
 
+// A tooltip's window text is the tip it shows; its window has no title, so the
+// dump leaves it out.
+int Tips()
+{
+    EnumWindows(
+        [](HWND window, LPARAM) {
+            if (IsWindowVisible(window) && ClassOf(window) == L"tooltips_class32")
+                std::printf("tip %p text=\"%s\"\n", static_cast<void *>(window),
+                            Utf8(Text(window)).c_str());
+            return TRUE;
+        },
+        0);
+    return 0;
+}
+
 // Posted: a button that opens a modal window would hold a sent message
 // until that window closed.
 int Click(const std::wstring &title, const std::wstring &text)
@@ -163,6 +179,8 @@ int wmain(int argc, wchar_t *argv[])
         return Click(argv[2], argv[3]);
     if (command == L"version" && argc == 3)
         return Version(argv[2]);
-    std::fprintf(stderr, "usage: driver dump | click TITLE TEXT | version EXE\n");
+    if (command == L"tips" && argc == 2)
+        return Tips();
+    std::fprintf(stderr, "usage: driver dump | click TITLE TEXT | version EXE | tips\n");
     return 2;
 }
