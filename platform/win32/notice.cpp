@@ -4,8 +4,8 @@
 #include "platform/win32/text.h"
 
 #include <algorithm>
-#include <iterator>
 #include <commctrl.h>
+#include <iterator>
 #include <shellapi.h>
 
 namespace zelvan::win32 {
