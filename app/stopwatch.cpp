@@ -20,8 +20,11 @@ Stopwatch::Stopwatch(StopwatchParts parts) : m_parts(std::move(parts))
     m_parts.Timer1.SetHandler([this] { Timer1_Timer(); });
     m_parts.Timer1.SetEnabled(false);
     m_parts.notice.SetActivatedHandler([this] {
-        m_parts.attention.BringForward();
+        // Taken down first: where the notice's own window holds the keyboard,
+        // its going would otherwise give the keyboard back to another program
+        // after the stopwatch came forward.
         WithdrawNotice();
+        m_parts.attention.BringForward();
     });
 }
 

@@ -33,22 +33,36 @@ other=$(wait_window '^xmessage$')
 xdotool windowactivate --sync "$other"
 wait_until 15 "the other program did not become active" is_active "$other"
 
+# Each look through the driver starts a Windows program: wait by the clock.
+by() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
 tray() { driver dump | grep -q '^window .*title="Wine System Tray"'; }
 no_tray() { ! tray; }
-! tray || fail "an icon is in the notification area before the alarm: $(driver dump)"
 balloon() { driver tips | grep -q 'text="Tempo scaduto!"'; }
-within 75 balloon || fail "no balloon 'Tempo scaduto!': $(driver tips) $(driver dump)"
+fired() { [ "$(xdotool getwindowname "$window")" \> "Zelvan - 00:00:59" ]; }
+! tray || fail "an icon is in the notification area before the alarm: $(driver dump)"
+by 70 fired || fail "the alarm did not come: $(xdotool getwindowname "$window")"
+# The main window carries the same caption for a second: the other window.
+warning_box() {
+    xdotool search --onlyvisible --name '^Zelvan - 00:01:00$' 2>/dev/null | grep -v -x "$window" | head -n 1
+}
+by 10 warning_box >/dev/null || fail "no warning titled 'Zelvan - 00:01:00'"
+box=$(warning_box)
+by 10 balloon || fail "no balloon 'Tempo scaduto!': $(driver tips) $(driver dump)"
 tray || fail "the balloon stands without its icon: $(driver dump)"
 sleep 0.5
 import -window root "$WORK/notice.png"
 [ -z "${ZELVAN_E2E_SHOTS:-}" ] || cp "$WORK/notice.png" "$ZELVAN_E2E_SHOTS/wine_notice.png"
-[ "$(xdotool getwindowname "$window")" \> "Zelvan - 00:00:59" ] ||
-    fail "the balloon came before the alarm: $(xdotool getwindowname "$window")"
-box=$(wait_window '^Zelvan - 00:01:00$')
 echo "the balloon says 'Tempo scaduto!' beside the warning $(hex_id "$box")"
 
 icon=$(wait_window '^Wine System Tray$')
 xdotool mousemove --window "$icon" 10 10 click 1
 wait_until 15 "the warning did not come forward: $(active_window) is active" is_active "$box"
-within 10 no_tray || fail "the icon stayed in the notification area: $(driver dump)"
+by 10 no_tray || fail "the icon stayed in the notification area: $(driver dump)"
 echo "a click on the icon brought the warning forward; the icon is gone"
