@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/notice.h"
 
+#include "platform/folders.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
+#include <filesystem>
 
 namespace zelvan::qt {
 
@@ -25,6 +29,18 @@ constexpr int NeverExpires = 0;
 QDBusMessage Call(const char *method)
 {
     return QDBusMessage::createMethodCall(Service, Path, Interface, method);
+}
+
+// The icon's file beside the program: the server finds the icon by name only
+// where it is installed in the icon theme, not when run from the build tree.
+QString IconFile()
+{
+    const std::filesystem::path file =
+        std::filesystem::path(ProgramDataFolder()) / "../icons/hicolor/128x128/apps/zelvan.png";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return {};
+    return QUrl::fromLocalFile(QString::fromStdString(file.lexically_normal().string())).toString();
 }
 
 } // namespace
@@ -64,6 +80,8 @@ void DesktopNotice::Send()
     QVariantMap hints;
     hints.insert("desktop-entry", QGuiApplication::desktopFileName());
     hints.insert("urgency", QVariant::fromValue(UrgencyCritical));
+    if (const QString icon = IconFile(); !icon.isEmpty())
+        hints.insert("image-path", icon);
     QDBusMessage notify = Call("Notify");
     notify << QGuiApplication::applicationName() << m_id << QString("zelvan") << title << text
            << QStringList{DefaultAction, QGuiApplication::applicationName()} << hints

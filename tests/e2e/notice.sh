@@ -16,7 +16,6 @@ set -euo pipefail
 . "$(dirname "$0")/wm.sh"
 
 zelvan=$1
-icons=$(dirname "$zelvan")/../share/icons/hicolor/48x48/apps
 export PULSE_SERVER=unix:/nonexistent/zelvan-test-pulse
 for tool in dunst dunstctl dbus-daemon dbus-monitor xmessage; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/test installs it)"
@@ -58,7 +57,6 @@ cat >"$WORK/dunst/dunstrc" <<CONF
     width = 320
     origin = top-right
     offset = 10x10
-    icon_path = $icons
     max_icon_size = 48
     format = "<b>%s</b>\n%b"
 [urgency_critical]
@@ -129,6 +127,9 @@ expect_arg 'string "Tempo scaduto!"'
 expect_arg 'string "default"'
 expect_arg 'string "io.github.zelvan.Zelvan"'
 grep -A1 -F 'string "urgency"' <<<"$notify" | grep -q 'byte 2' || fail "the notification is not critical: $notify"
+# The icon by its file too, since the build tree is in no icon theme.
+grep -A1 -F 'string "image-path"' <<<"$notify" | grep -q 'file:///.*/share/icons/hicolor/128x128/apps/zelvan.png"' ||
+    fail "the notification names no icon file: $notify"
 echo "A's notification: $(grep -c member=Notify "$WORK/monitor.log") Notify call, titled 'Zelvan - 00:01:00'"
 
 # The user clicks the notification: A comes forward, its warning in front.
