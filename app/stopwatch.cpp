@@ -8,6 +8,7 @@
 #include "platform/attention.h"
 #include "platform/button.h"
 #include "platform/clock.h"
+#include "platform/notice.h"
 #include "platform/timer.h"
 
 #include <utility>
@@ -18,12 +19,20 @@ Stopwatch::Stopwatch(StopwatchParts parts) : m_parts(std::move(parts))
 {
     m_parts.Timer1.SetHandler([this] { Timer1_Timer(); });
     m_parts.Timer1.SetEnabled(false);
+    m_parts.notice.SetActivatedHandler([this] {
+        // Taken down first: where the notice's own window holds the keyboard,
+        // its going would otherwise give the keyboard back to another program
+        // after the stopwatch came forward.
+        WithdrawNotice();
+        m_parts.attention.BringForward();
+    });
 }
 
 Stopwatch::~Stopwatch()
 {
     m_parts.Timer1.SetEnabled(false);
     m_parts.Timer1.SetHandler({});
+    m_parts.notice.SetActivatedHandler({});
 }
 
 void Stopwatch::Form_Load()
@@ -132,12 +141,31 @@ void Stopwatch::CheckAlarm()
 void Stopwatch::AskAttention()
 {
     // Not while the user is at one of the program's windows: the alarm is seen there.
-    if (!m_parts.attention.UserIsAtProgram())
-        m_parts.attention.Request();
+    if (m_parts.attention.UserIsAtProgram())
+        return;
+    m_parts.attention.Request();
+    // Where there is no task bar, or it goes unseen, the desktop's list of
+    // notifications keeps the alarm until the user comes back.
+    m_parts.notice.Post(m_caption, TimeUpMessage);
+    m_noticeStands = true;
+}
+
+void Stopwatch::Form_Activate()
+{
+    WithdrawNotice();
+}
+
+void Stopwatch::WithdrawNotice()
+{
+    if (!std::exchange(m_noticeStands, false))
+        return;
+    m_parts.notice.Withdraw();
 }
 
 void Stopwatch::ResetCount()
 {
+    // The alarm it tells of belongs to the count that is gone.
+    WithdrawNotice();
     m_state.ElapsedSeconds = 0;
     m_carry.Clear();
     m_laps.Clear();
@@ -155,6 +183,7 @@ void Stopwatch::ResetCount()
 void Stopwatch::Form_Unload()
 {
     m_parts.Timer1.SetEnabled(false);
+    WithdrawNotice();
 }
 
 bool Stopwatch::IsMinimized() const

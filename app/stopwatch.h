@@ -43,6 +43,7 @@ class Attention;
 class Button;
 class Clock;
 class MessageBox;
+class Notice;
 class SoundPlayer;
 class Surface;
 class Timer;
@@ -61,6 +62,8 @@ struct StopwatchParts
     SoundPlayer &sound;
     AlarmDialog &alarmDialog;
     Attention &attention;
+    // The desktop notification of an alarm that fires while the user is elsewhere.
+    Notice &notice;
     std::function<bool(const std::string &)> isNormalFile;
     // Stands in for the Windows directory where there is none.
     std::string soundFolder;
@@ -85,6 +88,9 @@ public:
     void Picture1_Paint();
     // Zeroes the count, running or not (Ctrl+R, the dial's menu).
     void ResetCount();
+    // The window became the one the user works in: the user is back. A warning
+    // opening over it is not the user, and some systems make it active.
+    void Form_Activate();
     void Form_Unload();
 
     // What Copy puts on the clipboard.
@@ -111,6 +117,7 @@ private:
     void CheckAlarm();
     void AskAttention();
     void OfferLap();
+    void WithdrawNotice();
 
     // The window as the display sees it, keeping the caption of the moment.
     bool IsMinimized() const override;
@@ -127,6 +134,7 @@ private:
     std::string m_runCaption;
     Laps m_laps;
     LapsView *m_lapsView = nullptr;
+    bool m_noticeStands = false;
 };
 
 } // namespace zelvan

@@ -14,6 +14,9 @@ public:
     virtual bool UserIsAtProgram() const = 0;
     // Asks for attention until the user comes to the program.
     virtual void Request() = 0;
+    // Brings the program to the front: the warning where one is open, else the
+    // main window, restored if minimised.
+    virtual void BringForward() = 0;
 };
 
 } // namespace zelvan

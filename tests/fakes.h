@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
+#include "platform/notice.h"
 #include "platform/readouts.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
@@ -204,9 +205,38 @@ class FakeAttention final : public Attention
 public:
     bool UserIsAtProgram() const override { return userIsHere; }
     void Request() override { ++requests; }
+    void BringForward() override { ++broughtForward; }
 
     bool userIsHere = false;
     int requests = 0;
+    int broughtForward = 0;
+};
+
+// The desktop's list of notifications, as the user would see it.
+class FakeNotice final : public Notice
+{
+public:
+    void Post(const std::string &title, const std::string &text) override
+    {
+        ++posts;
+        standing = Warning{text, title};
+    }
+    void Withdraw() override { standing.reset(); }
+    void SetActivatedHandler(std::function<void()> handler) override
+    {
+        activated = std::move(handler);
+    }
+
+    // The user clicks the notice.
+    void Click()
+    {
+        if (activated)
+            activated();
+    }
+
+    int posts = 0;
+    std::optional<Warning> standing;
+    std::function<void()> activated;
 };
 
 // The alarm dialog's controls; while "shown", the user's actions run.
@@ -289,6 +319,7 @@ struct StopwatchFakes
                 sound,
                 dialog,
                 attention,
+                notice,
                 [this](const std::string &path) {
                     chimeLookedFor = path;
                     return chimeExists;
@@ -302,6 +333,7 @@ struct StopwatchFakes
     FakeSoundPlayer sound;
     FakeAlarmDialog dialog;
     FakeAttention attention;
+    FakeNotice notice;
     bool chimeExists = true;
     std::string chimeLookedFor;
 };

@@ -344,6 +344,28 @@ TEST_F(AlarmDialogTest, GivesTheKeyboardBackToTheMainWindow)
     }
 }
 
+// The notice of an alarm that fired while the user was elsewhere goes when the
+// user comes back to the window.
+TEST_F(AlarmDialogTest, ComingBackToTheWindowWithdrawsTheNotice)
+{
+    RunAlarmDialog([](Form2 &) {
+        Type(Qt::Key_Space);
+        Type(Qt::Key_Tab);
+        Type(QString("1"));
+        Type(Qt::Key_Return);
+    });
+    QTest::mouseClick(&cmdStart(), Qt::LeftButton);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_EVENTUALLY_TRUE(elsewhere.isActiveWindow());
+    RunFor(60);
+    ASSERT_TRUE(notice.standing);
+    EXPECT_EQ(notice.standing->title, "Zelvan - 00:01:00");
+    form.activateWindow();
+    EXPECT_EVENTUALLY_TRUE(!notice.standing);
+}
+
 // The armed alarm shows as a red hand on the dial.
 class AlarmHandTest : public AlarmDialogTest
 {

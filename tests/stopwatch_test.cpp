@@ -292,6 +292,71 @@ TEST_F(StopwatchTest, WithoutTheChimeTheAlarmWarnsUnderTheCaptionOfItsTick)
     EXPECT_EQ(messageBox.shown[0].title, "Zelvan - 00:02:00");
 }
 
+// The desktop's notification stands for an alarm the user was not there to see,
+// one per alarm, titled with the caption of its tick.
+TEST_F(StopwatchTest, AnAlarmFiredWhileTheUserIsElsewhereIsNotifiedOnce)
+{
+    attention.userIsHere = true;
+    dialog.WillEnter(true, "1");
+    watch.cmdSetAlert_Click();
+    Click();
+    Pass(60);
+    EXPECT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(notice.posts, 0);
+
+    attention.userIsHere = false;
+    dialog.WillEnter(true, "2");
+    watch.cmdSetAlert_Click();
+    Pass(59);
+    EXPECT_EQ(notice.posts, 0);
+    Pass(1);
+    ASSERT_TRUE(notice.standing);
+    EXPECT_EQ(notice.standing->title, "Zelvan - 00:02:00");
+    EXPECT_EQ(notice.standing->text, "Tempo scaduto!");
+    EXPECT_EQ(attention.requests, 1);
+    Pass(120);
+    EXPECT_EQ(notice.posts, 1);
+
+    // With the warning up in place of the chime, the notice comes before it.
+    chimeExists = false;
+    messageBox.whileOpen = [this] { EXPECT_EQ(notice.posts, 2); };
+    dialog.WillEnter(true, "5");
+    watch.cmdSetAlert_Click();
+    Pass(60);
+    ASSERT_EQ(messageBox.shown.size(), 1u);
+    EXPECT_EQ(notice.standing->title, "Zelvan - 00:05:00");
+}
+
+TEST_F(StopwatchTest, TheNoticeIsWithdrawnOnReturnOnActivationOnResetAndOnExit)
+{
+    const auto fireAlarmAway = [this] {
+        dialog.WillEnter(true, "1");
+        watch.cmdSetAlert_Click();
+        Pass(60);
+        ASSERT_TRUE(notice.standing);
+    };
+    Click();
+    fireAlarmAway();
+    watch.Form_Activate();
+    EXPECT_FALSE(notice.standing);
+
+    watch.ResetCount();
+    fireAlarmAway();
+    notice.Click();
+    EXPECT_EQ(attention.broughtForward, 1);
+    EXPECT_FALSE(notice.standing);
+
+    watch.ResetCount();
+    fireAlarmAway();
+    watch.ResetCount();
+    EXPECT_FALSE(notice.standing);
+
+    fireAlarmAway();
+    watch.Form_Unload();
+    EXPECT_FALSE(notice.standing);
+    EXPECT_EQ(notice.posts, 4);
+}
+
 // A repaint draws the face, then the hands and the words over it.
 TEST_F(StopwatchTest, APaintDrawsTheFaceUnderTheHands)
 {

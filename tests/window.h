@@ -22,13 +22,14 @@ struct FakeWorld
     FakeMessageBox messageBox;
     FakeSoundPlayer sound;
     FakeAttention attention;
+    FakeNotice notice;
 };
 
 // The fakes are made before the window and outlive it.
 class WindowWithFakes : protected FakeWorld
 {
 public:
-    WindowWithFakes() : form({&clock, &timer, &messageBox, &sound, &attention, {}}) {}
+    WindowWithFakes() : form({&clock, &timer, &messageBox, &sound, &attention, &notice, {}}) {}
 
     QPushButton &cmdStart() { return *form.findChild<QPushButton *>("cmdStart"); }
     QPushButton &cmdSetAlert() { return *form.findChild<QPushButton *>("cmdSetAlert"); }

@@ -97,3 +97,6 @@ foreach(scheme default high-contrast-black)
     ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver> 96 ${scheme})
   set_tests_properties(e2e.ReadoutContrast.${scheme} PROPERTIES TIMEOUT 120 LABELS "e2e;wine")
 endforeach()
+add_test(NAME e2e.AlarmNotice COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/notice.sh
+  ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver>)
+set_tests_properties(e2e.AlarmNotice PROPERTIES TIMEOUT 180 LABELS "e2e;wine")

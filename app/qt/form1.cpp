@@ -14,6 +14,7 @@
 #include "platform/qt/forms.h"
 #include "platform/qt/lazysound.h"
 #include "platform/qt/messagebox.h"
+#include "platform/qt/notice.h"
 #include "platform/qt/picturebox.h"
 #include "platform/qt/readoutbox.h"
 #include "platform/qt/readoutpalette.h"
@@ -123,7 +124,7 @@ void Form1::CreateStopwatch()
     m_stopwatch = std::make_unique<Stopwatch>(
         StopwatchParts{*m_services.clock, *m_services.timer, *Picture1, *this, *m_cmdStartCaption,
                        *m_services.messageBox, *m_services.sound, *this, *m_services.attention,
-                       IsNormalFile, m_services.soundFolder});
+                       *m_services.notice, IsNormalFile, m_services.soundFolder});
     m_stopwatch->Form_Load();
 }
 
@@ -157,6 +158,10 @@ void Form1::UseRealServicesWhereNoneGiven()
     if (!m_services.attention) {
         m_ownAttention = std::make_unique<QtAttention>(*this);
         m_services.attention = m_ownAttention.get();
+    }
+    if (!m_services.notice) {
+        m_ownNotice = std::make_unique<DesktopNotice>();
+        m_services.notice = m_ownNotice.get();
     }
     if (m_services.soundFolder.empty())
         m_services.soundFolder = ProgramDataFolder();
@@ -300,6 +305,8 @@ void Form1::changeEvent(QEvent *event)
         (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) &&
         !isMinimized())
         Picture1->Refresh();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_stopwatch->Form_Activate();
     QWidget::changeEvent(event);
 }
 

@@ -29,6 +29,7 @@ class Attention;
 class Button;
 class Clock;
 class MessageBox;
+class Notice;
 class SoundPlayer;
 class Stopwatch;
 class Timer;
@@ -49,6 +50,7 @@ struct Form1Services
     MessageBox *messageBox = nullptr;
     SoundPlayer *sound = nullptr;
     Attention *attention = nullptr;
+    Notice *notice = nullptr;
     // Folder that holds Media/TaDa.wav; empty means the program's own data folder.
     std::string soundFolder;
 };
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<MessageBox> m_ownMessageBox;
     std::unique_ptr<SoundPlayer> m_ownSound;
     std::unique_ptr<Attention> m_ownAttention;
+    std::unique_ptr<Notice> m_ownNotice;
     Form1Services m_services;
 
     PictureBox *Picture1;

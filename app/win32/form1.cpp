@@ -113,17 +113,18 @@ Form1::Form1(HINSTANCE instance)
       cmdSetAlert(MakeControl(m_window, Design("cmdSetAlert"), IdCmdSetAlert, BS_NOTIFY)),
       m_accelerators(MakeAccelerators()), m_defaultId(IdCmdStart), Timer1(TickMilliseconds),
       m_cmdStart(cmdStart), m_messageBox(m_window), m_alarmDialog(m_window), m_attention(m_window),
-      m_stopwatch(StopwatchParts{m_clock,
-                                 Timer1,
-                                 Picture1,
-                                 *this,
-                                 m_cmdStart,
-                                 m_messageBox,
-                                 m_sound,
-                                 m_alarmDialog,
-                                 m_attention,
-                                 IsNormalWindowsFile,
-                                 {}}),
+      m_notice(instance, ZELVAN_ICON), m_stopwatch(StopwatchParts{m_clock,
+                                                                  Timer1,
+                                                                  Picture1,
+                                                                  *this,
+                                                                  m_cmdStart,
+                                                                  m_messageBox,
+                                                                  m_sound,
+                                                                  m_alarmDialog,
+                                                                  m_attention,
+                                                                  m_notice,
+                                                                  IsNormalWindowsFile,
+                                                                  {}}),
       m_laps(instance, m_window, m_stopwatch)
 {
     m_ready = true;
@@ -363,9 +364,11 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             HWND focus = GetFocus();
             if (focus && IsChild(m_window, focus))
                 m_focus = focus;
-        } else if (!IsIconic(m_window)) {
-            SetFocus(m_focus ? m_focus : cmdStart);
+            return 0;
         }
+        m_stopwatch.Form_Activate();
+        if (!IsIconic(m_window))
+            SetFocus(m_focus ? m_focus : cmdStart);
         return 0;
     case WM_SETFOCUS:
         SetFocus(m_focus ? m_focus : cmdStart);

@@ -16,6 +16,7 @@
 #include "platform/win32/button.h"
 #include "platform/win32/forms.h"
 #include "platform/win32/messagebox.h"
+#include "platform/win32/notice.h"
 #include "platform/win32/picturebox.h"
 #include "platform/win32/sound.h"
 #include "platform/win32/timer.h"
@@ -80,6 +81,7 @@ private:
     WinmmSoundPlayer m_sound;
     Win32AlarmDialog m_alarmDialog;
     FlashAttention m_attention;
+    TrayNotice m_notice;
     Stopwatch m_stopwatch;
     // Beside this window, from the first lap.
     LapsWindow m_laps;

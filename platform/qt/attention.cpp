@@ -4,6 +4,7 @@
 #include "platform/qt/windowmanager.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace zelvan::qt {
 
@@ -18,6 +19,18 @@ void QtAttention::Request()
 {
     // The request clears when the user comes to the window.
     AskForAttention(m_window);
+}
+
+void QtAttention::BringForward()
+{
+    if (m_window.isMinimized())
+        m_window.showNormal();
+    // An open warning blocks the window beneath it: the user is taken to it.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = &m_window;
+    front->raise();
+    front->activateWindow();
 }
 
 } // namespace zelvan::qt

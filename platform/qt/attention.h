@@ -14,6 +14,7 @@ public:
     explicit QtAttention(QWidget &window) : m_window(window) {}
     bool UserIsAtProgram() const override;
     void Request() override;
+    void BringForward() override;
 
 private:
     QWidget &m_window;

@@ -23,4 +23,13 @@ void FlashAttention::Request()
     FlashWindowEx(&flash);
 }
 
+void FlashAttention::BringForward()
+{
+    if (IsIconic(m_mainWindow))
+        ShowWindow(m_mainWindow, SW_RESTORE);
+    // An open warning or the alarm dialog disables the window beneath it: the
+    // user is taken to that.
+    SetForegroundWindow(GetLastActivePopup(m_mainWindow));
+}
+
 } // namespace zelvan::win32

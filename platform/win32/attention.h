@@ -15,6 +15,7 @@ public:
 
     bool UserIsAtProgram() const override;
     void Request() override;
+    void BringForward() override;
 
 private:
     HWND m_mainWindow;

@@ -55,6 +55,8 @@ LRESULT CALLBACK MessageWindow::Procedure(HWND window, UINT message, WPARAM wPar
             self->m_onTimer(static_cast<UINT_PTR>(wParam));
         return 0;
     }
+    if (self && self->m_onMessage && self->m_onMessage(message, wParam, lParam))
+        return 0;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

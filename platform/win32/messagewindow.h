@@ -26,6 +26,11 @@ public:
     void Post(std::function<void()> call);
     // Called with the id of each of this window's timers as it fires.
     void SetTimerHandler(std::function<void(UINT_PTR)> handler) { m_onTimer = std::move(handler); }
+    // Offered every other message first; true when it took the message.
+    void SetMessageHandler(std::function<bool(UINT, WPARAM, LPARAM)> handler)
+    {
+        m_onMessage = std::move(handler);
+    }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -34,6 +39,7 @@ private:
     HWND m_window = nullptr;
     std::deque<std::function<void()>> m_posted;
     std::function<void(UINT_PTR)> m_onTimer;
+    std::function<bool(UINT, WPARAM, LPARAM)> m_onMessage;
 };
 
 } // namespace zelvan::win32

@@ -10,6 +10,7 @@
 //                                line each, cells separated by tabs, as a screen reader reads them
 //   driver selected CLASS        the index of that list view's selected row, -1 for none
 //   driver clipboard             the clipboard's text, as it is
+//   driver tips                  the text of every visible tooltip and balloon
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -91,6 +92,21 @@ int Dump()
                         ClassOf(child) == L"Button" ? static_cast<int>(checked) : -1);
         }
     }
+    return 0;
+}
+
+// A tooltip's window text is the tip it shows; its window has no title, so the
+// dump leaves it out.
+int Tips()
+{
+    EnumWindows(
+        [](HWND window, LPARAM) {
+            if (IsWindowVisible(window) && ClassOf(window) == L"tooltips_class32")
+                std::printf("tip %p text=\"%s\"\n", static_cast<void *>(window),
+                            Utf8(Text(window)).c_str());
+            return TRUE;
+        },
+        0);
     return 0;
 }
 
@@ -266,7 +282,9 @@ int wmain(int argc, wchar_t *argv[])
         return Selected(argv[2]);
     if (command == L"clipboard" && argc == 2)
         return Clipboard();
+    if (command == L"tips" && argc == 2)
+        return Tips();
     std::fprintf(stderr, "usage: driver dump | click TITLE TEXT | version EXE | list CLASS | "
-                         "selected CLASS | clipboard\n");
+                         "selected CLASS | clipboard | tips\n");
     return 2;
 }
