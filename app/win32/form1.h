@@ -19,6 +19,9 @@
 #include "platform/win32/sound.h"
 #include "platform/win32/timer.h"
 
+#include <array>
+#include <utility>
+
 namespace zelvan::win32 {
 
 class Form1 final : private Readouts
@@ -41,6 +44,8 @@ private:
     void OnCommand(int id, int notification);
     void Layout(UINT dpi);
     void LoadIcons(UINT dpi);
+    // The controls with their names in the form's table.
+    std::array<std::pair<HWND, const char *>, 4> Controls() const;
     void ShowDialMenu(LPARAM screenPoint);
     void Copy();
     void SetAlwaysOnTop(bool on);
