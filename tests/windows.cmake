@@ -77,7 +77,9 @@ add_test(NAME wine.StopHeadless COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/headles
 set_tests_properties(wine.StartHeadless PROPERTIES FIXTURES_SETUP headless TIMEOUT 120 LABELS wine)
 set_tests_properties(wine.StopHeadless PROPERTIES FIXTURES_CLEANUP headless LABELS wine)
 gtest_discover_tests(win32_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST TEST_PREFIX win32.
-  TEST_LIST zelvan_win32_tests PROPERTIES FIXTURES_REQUIRED headless TIMEOUT 60 LABELS gui)
+  TEST_LIST zelvan_win32_tests
+  # One at a time: a desktop has one foreground window and one clipboard.
+  PROPERTIES FIXTURES_REQUIRED headless RESOURCE_LOCK headless-desktop TIMEOUT 60 LABELS gui)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/win32_tests_labels.cmake
   "if(zelvan_win32_tests)\n  set_tests_properties(\${zelvan_win32_tests} PROPERTIES LABELS \"gui;wine\")\nendif()\n")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/win32_tests_labels.cmake)

@@ -30,13 +30,15 @@ protected:
         while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
         form.Show(SW_SHOWNORMAL);
-        window = FindWindowW(L"Zelvan.Form1", nullptr);
+        window = OwnWindowOfClass(L"Zelvan.Form1");
         ASSERT_TRUE(window);
         Picture1 = GetDlgItem(window, IdPicture1);
         Text1 = GetDlgItem(window, IdText1);
         cmdStart = GetDlgItem(window, IdCmdStart);
         cmdSetAlert = GetDlgItem(window, IdCmdSetAlert);
     }
+
+    void TearDown() override { CancelOwnedWindowStep(); }
 
     // A key pressed where the focus is, through the program's own message loop.
     void Press(WPARAM key, bool control = false)

@@ -18,6 +18,28 @@ std::wstring TextOf(HWND window)
     return text;
 }
 
+HWND OwnWindowOfClass(const wchar_t *className)
+{
+    struct Search
+    {
+        const wchar_t *className;
+        HWND found;
+    } search{className, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM lParam) {
+            auto *s = reinterpret_cast<Search *>(lParam);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) != s->className)
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 SIZE ClientTwips(HWND window, UINT dpi)
 {
     RECT client{};
@@ -67,25 +89,37 @@ namespace {
 
 HWND g_owner = nullptr;
 std::function<void(HWND)> g_step;
+UINT_PTR g_ownedTimer = 0;
+DWORD g_lookingSince = 0;
+HWND g_owned = nullptr;
 
-BOOL CALLBACK FindOwned(HWND window, LPARAM found)
+BOOL CALLBACK FindOwned(HWND window, LPARAM anyOwner)
 {
-    if (GetWindow(window, GW_OWNER) == g_owner && IsWindowVisible(window)) {
-        *reinterpret_cast<HWND *>(found) = window;
+    if (!IsWindowVisible(window) || window == g_owner)
+        return TRUE;
+    if (GetWindow(window, GW_OWNER) == g_owner || anyOwner) {
+        g_owned = window;
         return FALSE;
     }
     return TRUE;
 }
 
-void CALLBACK LookForOwned(HWND, UINT, UINT_PTR timer, DWORD)
+// A window shown without its owner is worked all the same, once a while has
+// passed, so that the test fails rather than waits for ever.
+void CALLBACK LookForOwned(HWND, UINT, UINT_PTR, DWORD)
 {
-    HWND owned = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &FindOwned, reinterpret_cast<LPARAM>(&owned));
-    if (!owned)
+    g_owned = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &FindOwned, FALSE);
+    const bool late = GetTickCount() - g_lookingSince > 3000;
+    if (!g_owned && late)
+        EnumThreadWindows(GetCurrentThreadId(), &FindOwned, TRUE);
+    if (!g_owned)
         return;
-    KillTimer(nullptr, timer);
+    if (GetWindow(g_owned, GW_OWNER) != g_owner)
+        ADD_FAILURE() << "a window showed that the window expected does not own";
     auto step = std::move(g_step);
-    step(owned);
+    CancelOwnedWindowStep();
+    step(g_owned);
 }
 
 HMENU g_menu = nullptr;
@@ -151,9 +185,19 @@ LRESULT CALLBACK WatchFonts(int code, WPARAM wParam, LPARAM lParam)
 
 void WhenOwnedWindowShows(HWND owner, std::function<void(HWND)> step)
 {
+    CancelOwnedWindowStep();
     g_owner = owner;
     g_step = std::move(step);
-    SetTimer(nullptr, 0, 20, &LookForOwned);
+    g_lookingSince = GetTickCount();
+    g_ownedTimer = SetTimer(nullptr, 0, 20, &LookForOwned);
+}
+
+void CancelOwnedWindowStep()
+{
+    if (g_ownedTimer)
+        KillTimer(nullptr, g_ownedTimer);
+    g_ownedTimer = 0;
+    g_step = nullptr;
 }
 
 std::vector<MenuItem> ReadNextMenu(const std::function<void()> &open)

@@ -14,6 +14,9 @@
 namespace zelvan::win32::testing {
 
 std::wstring TextOf(HWND window);
+// This thread's top-level window of a class: tests in other processes on the
+// same desktop have theirs.
+HWND OwnWindowOfClass(const wchar_t *className);
 // The client area's size in twips at a dpi, rounded to the nearest twip.
 SIZE ClientTwips(HWND window, UINT dpi);
 // The client area's size in pixels at a dpi. Wine has one dpi: a window sent
@@ -30,6 +33,8 @@ MSG KeyDown(HWND focused, WPARAM key, bool control = false);
 // Runs `step` on the next window `owner` owns once it shows, from inside the
 // modal loop that shows it (a dialog, a message box). The step must end it.
 void WhenOwnedWindowShows(HWND owner, std::function<void(HWND)> step);
+// Forgets a step whose window never showed.
+void CancelOwnedWindowStep();
 
 // The items of the menu `open` shows, read and closed as soon as it shows.
 struct MenuItem
