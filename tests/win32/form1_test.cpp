@@ -85,6 +85,12 @@ TEST_F(Form1Test, OpensAsDesigned)
     EXPECT_EQ(TextOf(Text1), L"00:00:00");
     EXPECT_EQ(TextOf(cmdStart), L"Start");
     EXPECT_EQ(TextOf(cmdSetAlert), L"Alarm...");
+    // The readout's font is its own: bold, and larger than the buttons'.
+    LOGFONTW readout{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Text1, WM_GETFONT, 0, 0)), sizeof readout,
+               &readout);
+    EXPECT_EQ(readout.lfWeight, FW_BOLD);
+    EXPECT_GT(FontHeight(Text1), 2 * FontHeight(cmdStart));
     const SIZE client = ClientTwips(window, 96);
     EXPECT_NEAR(client.cx, 2775, 15);
     EXPECT_NEAR(client.cy, 3615, 15);
@@ -304,6 +310,8 @@ protected:
 
 TEST_F(AlarmDialogTest, OpensModalOverTheWindowAsDesigned)
 {
+    // Away from the screen's edges, which the dialog keeps within.
+    SetWindowPos(window, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     InDialog([&](HWND dialog) {
         EXPECT_EQ(TextOf(dialog), L"Alarm Setting");
         EXPECT_EQ(GetWindow(dialog, GW_OWNER), window);
@@ -319,9 +327,19 @@ TEST_F(AlarmDialogTest, OpensModalOverTheWindowAsDesigned)
         EXPECT_EQ(ScreenReaderReads(GetDlgItem(dialog, IdTxtTimeSet)).name,
                   L"Tempo limite in minuti");
         EXPECT_EQ(ScreenReaderReads(GetDlgItem(dialog, IdChkEnabled)).name, L"Abilita l'allarme");
+        // Centred over the window.
+        RECT over{};
+        RECT frame{};
+        GetWindowRect(window, &over);
+        GetWindowRect(dialog, &frame);
+        EXPECT_NEAR(frame.left + frame.right, over.left + over.right, 2);
+        EXPECT_NEAR(frame.top + frame.bottom, over.top + over.bottom, 2);
         PostKey(dialog, VK_ESCAPE);
     });
     EXPECT_TRUE(IsWindowEnabled(window));
+    // The keyboard is back where it was.
+    EXPECT_EQ(GetActiveWindow(), window);
+    EXPECT_EQ(GetFocus(), cmdSetAlert);
 }
 
 TEST_F(AlarmDialogTest, EnterKeepsTheSettingAndEscapeAndCancelLeaveIt)
