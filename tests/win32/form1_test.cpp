@@ -2,6 +2,8 @@
 // The main window on Win32 with its real controls, driven with the messages
 // the system sends it, and read as a user and a screen reader see it.
 #include "app/win32/form1.h"
+#include "platform/win32/attention.h"
+#include "platform/win32/messagebox.h"
 #include "tests/win32/harness.h"
 
 #include <cmath>
@@ -269,6 +271,45 @@ TEST_F(Form1Test, MovesToAnotherScaleWithItsSizeInTwipsAndLiveFonts)
     EXPECT_EQ(fonts.Faults(), std::vector<std::wstring>{}) << "controls without a live font";
 }
 
+// A warning the window's message box gives: its title and text, once shown.
+struct Shown
+{
+    std::wstring title;
+    std::wstring text;
+};
+
+BOOL CALLBACK FindMessageText(HWND control, LPARAM text)
+{
+    wchar_t className[32] = {};
+    GetClassNameW(control, className, 32);
+    if (std::wstring(className) == L"Static" && GetWindowTextLengthW(control) > 0)
+        *reinterpret_cast<std::wstring *>(text) = TextOf(control);
+    return TRUE;
+}
+
+// Closes the next box `owner` owns, keeping what it said.
+void ReadAndCloseNextBox(HWND owner, Shown &shown)
+{
+    WhenOwnedWindowShows(owner, [&shown](HWND box) {
+        shown.title = TextOf(box);
+        EnumChildWindows(box, &FindMessageText, reinterpret_cast<LPARAM>(&shown.text));
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+}
+
+TEST_F(Form1Test, WarnsOverItselfOnceTheTickIsDoneAndKnowsTheUserIsThere)
+{
+    EXPECT_TRUE(FlashAttention(window).UserIsAtProgram());
+    Win32MessageBox messageBox(window);
+    Shown shown;
+    ReadAndCloseNextBox(window, shown);
+    messageBox.Warning("Tempo scaduto!", "Zelvan - 00:01:00");
+    EXPECT_EQ(shown.title, L"") << "the warning held up the tick that gave it";
+    EXPECT_TRUE(PumpUntil([&] { return !shown.title.empty(); }, 5000));
+    EXPECT_EQ(shown.title, L"Zelvan - 00:01:00");
+    EXPECT_EQ(shown.text, L"Tempo scaduto!");
+}
+
 // The alarm dialog, opened from the main window as the user opens it.
 class AlarmDialogTest : public Form1Test
 {
@@ -369,31 +410,33 @@ TEST_F(AlarmDialogTest, EnterKeepsTheSettingAndEscapeAndCancelLeaveIt)
     });
 }
 
-BOOL CALLBACK FindMessageText(HWND control, LPARAM text)
-{
-    wchar_t className[32] = {};
-    GetClassNameW(control, className, 32);
-    if (std::wstring(className) == L"Static" && GetWindowTextLengthW(control) > 0)
-        *reinterpret_cast<std::wstring *>(text) = TextOf(control);
-    return TRUE;
-}
-
 TEST_F(AlarmDialogTest, WarnsOverTheDialogOfMinutesOutOfRange)
 {
     InDialog([&](HWND dialog) {
         SendDlgItemMessageW(dialog, IdChkEnabled, BM_CLICK, 0, 0);
         Type(dialog, L"0");
-        std::wstring title;
-        std::wstring text;
-        WhenOwnedWindowShows(dialog, [&](HWND box) {
-            title = TextOf(box);
-            EnumChildWindows(box, &FindMessageText, reinterpret_cast<LPARAM>(&text));
-            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        });
+        Shown shown;
+        ReadAndCloseNextBox(dialog, shown);
         SendDlgItemMessageW(dialog, IDOK, BM_CLICK, 0, 0);
-        EXPECT_EQ(title, L"Alarm Setting");
-        EXPECT_EQ(text, L"Impostare un valore tra 1 e 60 minuti.");
+        EXPECT_EQ(shown.title, L"Alarm Setting");
+        EXPECT_EQ(shown.text, L"Impostare un valore tra 1 e 60 minuti.");
         EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog closed on 0 minutes";
+        SendDlgItemMessageW(dialog, IDCANCEL, BM_CLICK, 0, 0);
+    });
+}
+
+TEST_F(AlarmDialogTest, WindowsWarningShowsOverTheDialogWhileItIsOpen)
+{
+    Win32MessageBox messageBox(window);
+    InDialog([&](HWND dialog) {
+        Shown shown;
+        // Owned by the disabled window, the box would give it back the
+        // keyboard on closing, under the dialog.
+        ReadAndCloseNextBox(dialog, shown);
+        messageBox.Warning("Tempo scaduto!", "Zelvan - 00:01:00");
+        EXPECT_TRUE(PumpUntil([&] { return !shown.title.empty(); }, 5000));
+        EXPECT_EQ(shown.text, L"Tempo scaduto!");
+        EXPECT_FALSE(IsWindowEnabled(window));
         SendDlgItemMessageW(dialog, IDCANCEL, BM_CLICK, 0, 0);
     });
 }
