@@ -222,8 +222,10 @@ TEST_F(Form1Test, CaptionKeepsCountingWhileMinimised)
     ASSERT_TRUE(IsIconic(window));
     EXPECT_TRUE(PumpUntil([&] { return TextOf(window) == L"Zelvan - 00:00:02"; }, 4000))
         << TextOf(window).c_str();
+    // Nothing inside the window is drawn while nobody can see it; it catches up on restoring.
+    EXPECT_EQ(TextOf(Text1), L"00:00:00");
     ShowWindow(window, SW_RESTORE);
-    EXPECT_TRUE(ReadoutShows(TextOf(window).substr(9).c_str(), 1500));
+    EXPECT_TRUE(PumpUntil([&] { return TextOf(Text1) == TextOf(window).substr(9); }, 1500));
 }
 
 TEST_F(Form1Test, ScreenReadersReadEachControlsName)
