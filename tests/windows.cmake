@@ -100,3 +100,26 @@ endforeach()
 add_test(NAME e2e.AlarmNotice COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/notice.sh
   ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver>)
 set_tests_properties(e2e.AlarmNotice PROPERTIES TIMEOUT 180 LABELS "e2e;wine")
+# The Win32 front end in-process: its windows with their real controls,
+# driven with the messages the system sends and read as a user and a screen
+# reader see them. They run on Wine's null display driver, in a prefix of
+# their own kept warm as the shared one is.
+add_executable(win32_tests win32/harness.cpp win32/harness.h win32/form1_test.cpp)
+target_link_libraries(win32_tests PRIVATE zelvan_win32 GTest::gtest_main zelvan_warnings)
+target_compile_options(win32_tests PRIVATE -Wno-restrict)
+set(ZELVAN_HEADLESS_PREFIX ${CMAKE_BINARY_DIR}/wineprefix-headless)
+set_target_properties(win32_tests PROPERTIES CROSSCOMPILING_EMULATOR
+  "env;WINEPREFIX=${ZELVAN_HEADLESS_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d;${ZELVAN_WINE}")
+add_test(NAME wine.StartHeadless COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/headless.sh start
+  ${ZELVAN_WINESERVER} ${ZELVAN_WINE} ${ZELVAN_HEADLESS_PREFIX})
+add_test(NAME wine.StopHeadless COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/headless.sh stop
+  ${ZELVAN_WINESERVER} ${ZELVAN_WINE} ${ZELVAN_HEADLESS_PREFIX})
+set_tests_properties(wine.StartHeadless PROPERTIES FIXTURES_SETUP headless TIMEOUT 120 LABELS wine)
+set_tests_properties(wine.StopHeadless PROPERTIES FIXTURES_CLEANUP headless LABELS wine)
+gtest_discover_tests(win32_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST TEST_PREFIX win32.
+  TEST_LIST zelvan_win32_tests
+  # One at a time: a desktop has one foreground window and one clipboard.
+  PROPERTIES FIXTURES_REQUIRED headless RESOURCE_LOCK headless-desktop TIMEOUT 60 LABELS gui)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/win32_tests_labels.cmake
+  "if(zelvan_win32_tests)\n  set_tests_properties(\${zelvan_win32_tests} PROPERTIES LABELS \"gui;wine\")\nendif()\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/win32_tests_labels.cmake)

@@ -2,6 +2,7 @@
 #include "alarm/win32/form2.h"
 
 #include "alarm/form2design.h"
+#include "platform/win32/accessible.h"
 #include "platform/win32/messagebox.h"
 #include "platform/win32/text.h"
 
@@ -148,31 +149,35 @@ void Form2::Form_Load(HWND dialog)
         MakeControl(dialog, Design("txtTimeSet"), IdTxtTimeSet, ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     cmdOK = MakeControl(dialog, Design("cmdOK"), IDOK);
     cmdCancel = MakeControl(dialog, Design("cmdCancel"), IDCANCEL);
-    Layout();
+    for (const auto &[control, name] : Controls())
+        NameForScreenReaders(control, Design(name));
+    const UINT dpi = WindowDpi(dialog);
+    SetClientSize(dialog, Form2Design(), dpi);
+    Layout(dpi);
     CentreOver(dialog, m_owner);
     SetCheckBoxValue(m_checkBoxValue);
     SetMinutesText(m_minutesText);
     SetFocus(chkEnabled);
 }
 
-void Form2::Layout()
+std::array<std::pair<HWND, const char *>, 5> Form2::Controls() const
 {
-    const UINT dpi = WindowDpi(m_dialog);
-    // The controls hold the old font until they are given the new one.
-    const Font oldFont = std::exchange(m_font, CreateMessageFont(dpi));
-    SetClientSize(m_dialog, Form2Design(), dpi);
-    const struct
-    {
-        HWND control;
-        const char *name;
-    } controls[] = {
-        {chkEnabled, "chkEnabled"}, {Label1, "Label1"},       {txtTimeSet, "txtTimeSet"},
-        {cmdOK, "cmdOK"},           {cmdCancel, "cmdCancel"},
-    };
-    for (const auto &control : controls) {
-        SendMessageW(control.control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);
-        PlaceInTwips(control.control, Design(control.name).place, dpi);
-    }
+    return {{{chkEnabled, "chkEnabled"},
+             {Label1, "Label1"},
+             {txtTimeSet, "txtTimeSet"},
+             {cmdOK, "cmdOK"},
+             {cmdCancel, "cmdCancel"}}};
+}
+
+void Form2::Layout(UINT dpi)
+{
+    // Every control lets go of the old font before it is deleted.
+    Font font = CreateMessageFont(dpi);
+    for (const auto &[control, name] : Controls())
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    m_font = std::move(font);
+    for (const auto &[control, name] : Controls())
+        PlaceInTwips(control, Design(name).place, dpi);
     InvalidateRect(m_dialog, nullptr, TRUE);
 }
 
@@ -207,18 +212,28 @@ INT_PTR CALLBACK Form2::Procedure(HWND dialog, UINT message, WPARAM wParam, LPAR
             return TRUE;
         }
         return FALSE;
+    case WM_GETDPISCALEDSIZE:
+        // The client area stays the form's in twips at the new dpi.
+        *reinterpret_cast<SIZE *>(lParam) =
+            FrameSize(dialog, Form2Design(), static_cast<UINT>(wParam));
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+        return TRUE;
     case WM_DPICHANGED: {
+        // Where and how large the system suggests: the size asked for above.
         const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
-        SetWindowPos(dialog, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        self->Layout();
+        SetWindowPos(dialog, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        self->Layout(HIWORD(wParam));
         return TRUE;
     }
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETNONCLIENTMETRICS)
-            self->Layout();
+            self->Layout(WindowDpi(dialog));
         return FALSE;
     case WM_DESTROY:
+        for (const auto &control : self->Controls())
+            ForgetScreenReaderNames(control.first);
         self->KeepValues();
         return FALSE;
     default:

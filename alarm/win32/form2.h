@@ -9,7 +9,9 @@
 #include "alarm/alarmsetting.h"
 #include "platform/win32/forms.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace zelvan::win32 {
 
@@ -43,7 +45,9 @@ public:
 private:
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void Form_Load(HWND dialog);
-    void Layout();
+    // The controls with their names in the form's table.
+    std::array<std::pair<HWND, const char *>, 5> Controls() const;
+    void Layout(UINT dpi);
     void KeepValues();
 
     HWND m_owner;

@@ -4,6 +4,7 @@
 #include "app/form1design.h"
 #include "app/win32/resource.h"
 #include "platform/contrast.h"
+#include "platform/win32/accessible.h"
 #include "platform/win32/clipboard.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
@@ -134,6 +135,9 @@ Form1::Form1(HINSTANCE instance)
     // Tab order is the windows' order: the dial, the two buttons, then the
     // readout, as on the form.
     SetWindowPos(Text1, cmdSetAlert, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (const auto &[control, name] : Controls())
+        NameForScreenReaders(control, Design(name));
+    SetClientSize(m_window, Form1Design(), WindowDpi(m_window));
     Layout(WindowDpi(m_window));
     m_stopwatch.Form_Load();
 }
@@ -156,6 +160,14 @@ HWND Form1::CreateFrame(HINSTANCE instance, Form1 *form)
                            instance, form);
 }
 
+std::array<std::pair<HWND, const char *>, 4> Form1::Controls() const
+{
+    return {{{Picture1.Handle(), "Picture1"},
+             {cmdStart, "cmdStart"},
+             {cmdSetAlert, "cmdSetAlert"},
+             {Text1, "Text1"}}};
+}
+
 void Form1::Show(int showCommand)
 {
     ShowWindow(m_window, showCommand);
@@ -176,18 +188,19 @@ bool Form1::TranslateKeyboard(MSG &message)
 
 void Form1::Layout(UINT dpi)
 {
-    // The controls hold the old fonts until they are given the new ones.
-    const Font oldFont = std::exchange(m_font, CreateMessageFont(dpi));
-    const Font oldReadoutFont =
-        std::exchange(m_readoutFont, CreateFormFont(dpi, ReadoutPoints, Weight::Bold));
-    SetClientSize(m_window, Form1Design(), dpi);
+    // The controls take the new fonts before the old ones go: a control
+    // never holds, measures or paints with a deleted font.
+    Font font = CreateMessageFont(dpi);
+    Font readoutFont = CreateFormFont(dpi, ReadoutPoints, Weight::Bold);
+    for (HWND control : {cmdStart, cmdSetAlert})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    SendMessageW(Text1, WM_SETFONT, reinterpret_cast<WPARAM>(readoutFont.get()), FALSE);
+    m_font = std::move(font);
+    m_readoutFont = std::move(readoutFont);
     PlaceInTwips(Picture1.Handle(), Design("Picture1").place, dpi);
     PlaceInTwips(cmdStart, Design("cmdStart").place, dpi);
     PlaceInTwips(cmdSetAlert, Design("cmdSetAlert").place, dpi);
     PlaceInTwips(Text1, Design("Text1").place, dpi);
-    for (HWND control : {cmdStart, cmdSetAlert})
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), TRUE);
-    SendMessageW(Text1, WM_SETFONT, reinterpret_cast<WPARAM>(m_readoutFont.get()), TRUE);
     // The margins an edit control takes from a large font cut the readout's
     // last digit off: the box is as wide as the text.
     SendMessageW(Text1, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
@@ -390,14 +403,26 @@ LRESULT Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == SPI_SETNONCLIENTMETRICS || wParam == SPI_SETHIGHCONTRAST)
             RepaintInSystemLook();
         break;
+    case WM_GETDPISCALEDSIZE:
+        // The client area stays the form's in twips at the new dpi, which the
+        // frame's scaling alone would miss by its borders and caption.
+        *reinterpret_cast<SIZE *>(lParam) =
+            FrameSize(m_window, Form1Design(), static_cast<UINT>(wParam));
+        return TRUE;
     case WM_DPICHANGED: {
+        // Where and how large the system suggests, the size being the one
+        // asked for above: a window that keeps a size of its own can bounce
+        // between two monitors.
         const auto *suggested = reinterpret_cast<const RECT *>(lParam);
-        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(m_window, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         Layout(HIWORD(wParam));
         return 0;
     }
     case WM_DESTROY:
+        for (const auto &control : Controls())
+            ForgetScreenReaderNames(control.first);
         m_stopwatch.Form_Unload();
         PostQuitMessage(0);
         return 0;

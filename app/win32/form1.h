@@ -21,6 +21,9 @@
 #include "platform/win32/sound.h"
 #include "platform/win32/timer.h"
 
+#include <array>
+#include <utility>
+
 namespace zelvan::win32 {
 
 class Form1 final : private Readouts
@@ -45,6 +48,8 @@ private:
     void LoadIcons(UINT dpi);
     // The system's colours or fonts changed: every control is drawn again in them.
     void RepaintInSystemLook();
+    // The controls with their names in the form's table.
+    std::array<std::pair<HWND, const char *>, 4> Controls() const;
     void ShowDialMenu(LPARAM screenPoint);
     void Copy();
     void SetAlwaysOnTop(bool on);

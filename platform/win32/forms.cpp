@@ -95,14 +95,20 @@ void PlaceInTwips(HWND control, const TwipsRect &place, UINT dpi)
                TwipsToPixels(place.width, d), TwipsToPixels(place.height, d), TRUE);
 }
 
-void SetClientSize(HWND window, const FormDesign &form, UINT dpi)
+SIZE FrameSize(HWND window, const FormDesign &form, UINT dpi)
 {
     const int d = static_cast<int>(dpi);
     RECT frame{0, 0, TwipsToPixels(form.clientWidth, d), TwipsToPixels(form.clientHeight, d)};
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
     AdjustWindowRectForDpi(frame, style, exStyle, dpi);
-    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void SetClientSize(HWND window, const FormDesign &form, UINT dpi)
+{
+    const SIZE frame = FrameSize(window, form, dpi);
+    SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -20,6 +20,8 @@ HWND MakeControl(HWND parent, const ControlDesign &design, int id, DWORD style =
                  DWORD exStyle = 0);
 // Moves and sizes a child window to a rectangle given in twips.
 void PlaceInTwips(HWND control, const TwipsRect &place, UINT dpi);
+// The outer size of a top-level window whose client area is the form's at a dpi.
+SIZE FrameSize(HWND window, const FormDesign &form, UINT dpi);
 // Sizes a top-level window so that its client area is the form's.
 void SetClientSize(HWND window, const FormDesign &form, UINT dpi);
 

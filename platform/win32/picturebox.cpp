@@ -51,8 +51,7 @@ PictureBox::PictureBox(HWND parent, int id)
 {
     RegisterWindowClass(ClassName, &PictureBox::Procedure);
     m_drawnSinceShown = CreateRectRgn(0, 0, 0, 0);
-    // Named for screen readers, which read a custom window's text as its name.
-    m_window = CreateWindowExW(0, ClassName, L"Dial", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+    m_window = CreateWindowExW(0, ClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

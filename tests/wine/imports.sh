@@ -11,7 +11,7 @@ status=0
 for dll in $dlls; do
     case $dll in
     kernel32.dll | user32.dll | gdi32.dll | winmm.dll | msvcrt.dll | comctl32.dll | advapi32.dll | \
-        shell32.dll | ole32.dll | oleaut32.dll | uxtheme.dll | dwmapi.dll | shcore.dll) ;;
+        shell32.dll | ole32.dll | oleaut32.dll | oleacc.dll | uxtheme.dll | dwmapi.dll | shcore.dll) ;;
     *) echo "not a system DLL: $dll" >&2; status=1 ;;
     esac
 done
