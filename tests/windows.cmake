@@ -99,7 +99,9 @@ foreach(scheme default high-contrast-black)
 endforeach()
 add_test(NAME e2e.AlarmNotice COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/notice.sh
   ${ZELVAN_WINE} ${ZELVAN_WINESERVER} $<TARGET_FILE:zelvan> $<TARGET_FILE:zelvan_driver>)
-set_tests_properties(e2e.AlarmNotice PROPERTIES TIMEOUT 180 LABELS "e2e;wine")
+# Alone: under the load of the other tests the click on the icon came too
+# late for openbox to hand the warning the focus (seen twice in a full run).
+set_tests_properties(e2e.AlarmNotice PROPERTIES TIMEOUT 180 LABELS "e2e;wine" RUN_SERIAL ON)
 # The Win32 front end in-process: its windows with their real controls,
 # driven with the messages the system sends and read as a user and a screen
 # reader see them. They run on Wine's null display driver, in a prefix of

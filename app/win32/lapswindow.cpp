@@ -75,10 +75,11 @@ LapsWindow::LapsWindow(HINSTANCE instance, HWND owner, Stopwatch &stopwatch)
     static_cast<void>(listViews);
     RegisterWindowClass(ClassName, &LapsWindow::Procedure,
                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    // A tool window: no task bar button of its own; it goes with its owner.
+    // A tool window: no task bar button of its own; it goes with its owner
+    // (SetShown gives it the owner).
     m_window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT, ClassName,
                                Widen(LapsDesign().caption).c_str(), FrameStyle, CW_USEDEFAULT,
-                               CW_USEDEFAULT, 200, 200, owner, nullptr, instance, this);
+                               CW_USEDEFAULT, 200, 200, nullptr, nullptr, instance, this);
     lstLaps = MakeList(m_window);
     m_accelerators = MakeAccelerators();
     m_ready = true;
@@ -116,10 +117,16 @@ bool LapsWindow::IsShown() const
 
 void LapsWindow::SetShown(bool shown)
 {
+    // Owned only while it shows: owned, it stays above the main window and
+    // goes with it when minimised; hidden, it must not hold the main window
+    // down in the z-order (Wine keeps an owner of a hidden window from being
+    // made topmost).
     if (!shown) {
         ShowWindow(m_window, SW_HIDE);
+        SetWindowLongPtrW(m_window, GWLP_HWNDPARENT, 0);
         return;
     }
+    SetWindowLongPtrW(m_window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_owner));
     if (!m_placed) {
         PlaceBesideOwner();
         m_placed = true;

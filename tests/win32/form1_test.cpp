@@ -162,16 +162,18 @@ TEST_F(Form1Test, DialAndReadoutMenuCopiesResetsAndKeepsOnTop)
         return ReadNextMenu([&] { SendMessageW(control, WM_CONTEXTMENU, WPARAM(control), at); });
     };
     const std::vector<MenuItem> items = menuOf(Picture1);
-    ASSERT_EQ(items.size(), 4u);
+    ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0].text, L"&Copy\tCtrl+C");
     EXPECT_EQ(items[1].text, L"");
     EXPECT_EQ(items[2].text, L"&Reset\tCtrl+R");
-    EXPECT_EQ(items[3].text, L"&Always on top");
-    EXPECT_FALSE(items[3].checked);
+    EXPECT_EQ(items[3].text, L"&Lap\tCtrl+L");
+    EXPECT_EQ(items[4].text, L"La&ps");
+    EXPECT_EQ(items[5].text, L"&Always on top");
+    EXPECT_FALSE(items[5].checked);
     // The readout's menu is the dial's, from the mouse and from the keyboard.
-    EXPECT_EQ(menuOf(Text1).size(), 4u);
+    EXPECT_EQ(menuOf(Text1).size(), 6u);
     EXPECT_EQ(
-        ReadNextMenu([&] { SendMessageW(window, WM_CONTEXTMENU, WPARAM(window), -1); }).size(), 4u);
+        ReadNextMenu([&] { SendMessageW(window, WM_CONTEXTMENU, WPARAM(window), -1); }).size(), 6u);
 
     SendMessageW(cmdStart, BM_CLICK, 0, 0);
     ASSERT_TRUE(ReadoutShows(L"00:00:01"));
@@ -181,10 +183,10 @@ TEST_F(Form1Test, DialAndReadoutMenuCopiesResetsAndKeepsOnTop)
     EXPECT_EQ(TextOf(window), L"Zelvan - 00:00:00");
     EXPECT_EQ(TextOf(cmdStart), L"Start");
 
-    SendMessageW(window, WM_COMMAND, items[3].id, 0);
+    SendMessageW(window, WM_COMMAND, items[5].id, 0);
     EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    EXPECT_TRUE(menuOf(Picture1).at(3).checked);
-    SendMessageW(window, WM_COMMAND, items[3].id, 0);
+    EXPECT_TRUE(menuOf(Picture1).at(5).checked);
+    SendMessageW(window, WM_COMMAND, items[5].id, 0);
     EXPECT_FALSE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 

@@ -201,8 +201,11 @@ void CALLBACK ReadDialogAndCancel(HWND, UINT, UINT_PTR timer, DWORD)
         return;
     KillTimer(nullptr, timer);
     g_dialogDpi = GetDpiForWindow(dialog);
+    // The controls a user sees; a label that only names a box for screen
+    // readers is never drawn.
     for (HWND control : Children(dialog))
-        g_dialogFonts.push_back(FontOf(control));
+        if (IsWindowVisible(control))
+            g_dialogFonts.push_back(FontOf(control));
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
