@@ -23,6 +23,18 @@ void FlashAttention::Request()
     FlashWindowEx(&flash);
 }
 
+namespace {
+
+constexpr UINT_PTR ForwardAgainTimer = 0x7a01;
+
+void CALLBACK ForwardAgain(HWND window, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(window, timer);
+    SetForegroundWindow(GetLastActivePopup(window));
+}
+
+} // namespace
+
 void FlashAttention::BringForward()
 {
     if (IsIconic(m_mainWindow))
@@ -30,6 +42,10 @@ void FlashAttention::BringForward()
     // An open warning or the alarm dialog disables the window beneath it: the
     // user is taken to that.
     SetForegroundWindow(GetLastActivePopup(m_mainWindow));
+    // The notice's icon goes as the user clicks it, and a window manager may
+    // hand the focus back to the program that had it before the icon's
+    // window (seen with Wine's tray under openbox): once more, a moment later.
+    SetTimer(m_mainWindow, ForwardAgainTimer, 300, &ForwardAgain);
 }
 
 } // namespace zelvan::win32
