@@ -196,8 +196,11 @@ std::vector<ControlFont> g_dialogFonts;
 
 void CALLBACK ReadDialogAndCancel(HWND, UINT, UINT_PTR timer, DWORD)
 {
+    // A modal dialog is shown only once its loop first finds the queue empty;
+    // on a busy machine this timer can come before that, when no control is
+    // visible yet.
     HWND dialog = FindWindowW(L"#32770", L"Alarm Setting");
-    if (!dialog)
+    if (!dialog || !IsWindowVisible(dialog))
         return;
     KillTimer(nullptr, timer);
     g_dialogDpi = GetDpiForWindow(dialog);
