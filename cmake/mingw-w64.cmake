@@ -19,8 +19,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Wine keeps its whole C: drive in a prefix, made on first use (some 700 MB).
 # Without WINEPREFIX it would be the user's ~/.wine: keep it in the build tree.
-# The emulator runs in the same environment as tests/wine/env.sh sets.
+# The emulator (tests/wine/run.sh) runs in the environment tests/wine/env.sh sets.
 set(ZELVAN_WINE /usr/lib/wine/wine64 CACHE FILEPATH "Wine's 64-bit loader")
 set(ZELVAN_WINESERVER /usr/lib/wine/wineserver CACHE FILEPATH "Wine's server")
 set(ZELVAN_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "Wine prefix the tests and generators run in")
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${ZELVAN_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d ${ZELVAN_WINE})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/wine/run.sh ${ZELVAN_WINEPREFIX} ${ZELVAN_WINE})

@@ -111,7 +111,7 @@ target_link_libraries(win32_tests PRIVATE zelvan_win32 GTest::gtest_main zelvan_
 target_compile_options(win32_tests PRIVATE -Wno-restrict)
 set(ZELVAN_HEADLESS_PREFIX ${CMAKE_BINARY_DIR}/wineprefix-headless)
 set_target_properties(win32_tests PROPERTIES CROSSCOMPILING_EMULATOR
-  "env;WINEPREFIX=${ZELVAN_HEADLESS_PREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=winemenubuilder.exe=d;${ZELVAN_WINE}")
+  "${CMAKE_CURRENT_SOURCE_DIR}/wine/run.sh;${ZELVAN_HEADLESS_PREFIX};${ZELVAN_WINE}")
 add_test(NAME wine.StartHeadless COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/headless.sh start
   ${ZELVAN_WINESERVER} ${ZELVAN_WINE} ${ZELVAN_HEADLESS_PREFIX})
 add_test(NAME wine.StopHeadless COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/headless.sh stop
