@@ -50,7 +50,7 @@ within 3 started || fail "the stopwatch did not start"
 before_alarm=0
 for i in $(seq 1400); do
     read_at=$(since_recording)
-    caption=$(xdotool getwindowname "$window")
+    caption=$(xdotool getwindowname "$window") || fail "the window is gone"
     [ "$caption" = "Zelvan - 00:01:00" ] && break
     [ "$caption" = "Zelvan - 00:00:59" ] && before_alarm=$read_at
     sleep 0.05
@@ -63,7 +63,10 @@ sleep 3
 others=$(xdotool search --onlyvisible --name '^Zelvan - ' | grep -v -x "$window" || true)
 [ -z "$others" ] || fail "a window titled '$(xdotool getwindowname ${others%%$'\n'*})' appeared"
 
-kill "$recorder"
+kill "$recorder" 2>/dev/null || {
+    tail -n 5 "$WORK/pulse.log" "$WORK/parec.log" >&2
+    fail "the recording had stopped before the end"
+}
 wait "$recorder" 2>/dev/null || true
 sox -t raw -r $rate -e signed -b 16 -c 1 "$WORK/rec.raw" "$WORK/rec.wav"
 length=$(soxi -D "$WORK/rec.wav")

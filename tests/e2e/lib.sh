@@ -166,8 +166,12 @@ start_null_sink() {
     # The server gets folders of its own, so it neither meets nor starts another.
     mkdir -p "$WORK/pulse/home" "$WORK/pulse/runtime"
     chmod 700 "$WORK/pulse/runtime"
+    # Neither real-time scheduling nor the CPU load limiter: run as root on a
+    # loaded machine, either may have the kernel or the server itself end it
+    # in the middle of a test.
     HOME="$WORK/pulse/home" XDG_RUNTIME_DIR="$WORK/pulse/runtime" \
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
+        --realtime=no --high-priority=no --no-cpu-limit \
         -L "module-null-sink sink_name=rec" \
         -L "module-native-protocol-unix auth-anonymous=1 socket=$socket" \
         2>"$WORK/pulse.log" &
