@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/lapsdesign.h"
 
+#include <algorithm>
+
 namespace zelvan {
 
 namespace {
@@ -59,6 +61,27 @@ std::string LapCellText(const Laps &laps, std::size_t index, std::size_t column)
         }
         return "";
     }
+}
+
+ScreenPoint PlaceBeside(const ScreenRect &owner, int width, int height, const ScreenRect &room,
+                        int gap)
+{
+    const int roomRight = room.left + room.width;
+    const int ownerRight = owner.left + owner.width;
+    const int right = ownerRight + gap;
+    const int left = owner.left - gap - width;
+    int x = right;
+    if (right + width > roomRight) {
+        if (left >= room.left)
+            x = left;
+        else if (owner.left - room.left > roomRight - ownerRight)
+            x = room.left;
+        else
+            x = std::max(room.left, roomRight - width);
+    }
+    const int y =
+        std::clamp(owner.top, room.top, std::max(room.top, room.top + room.height - height));
+    return {x, y};
 }
 
 const MenuItemDesign &LapsCopyItem()

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <utility>
 
 namespace zelvan {
 namespace {
@@ -198,6 +199,30 @@ TEST(LapsDesign, TheColumnsFitTheWindowWithRoomForTheScrollBar)
     // A vertical scroll bar is 17 px at 96 dpi, 255 twips, and the list's frame 2 px a side.
     EXPECT_LE(width + 255 + 60, LapsDesign().clientWidth);
     EXPECT_STREQ(LapsDesign().caption, "Laps");
+}
+
+TEST(LapsDesign, OpensBesideTheMainWindowOnTheSideWithRoomAndStaysOnTheScreen)
+{
+    const ScreenRect screen{0, 0, 1280, 800};
+    auto place = [&](int left, int top, const ScreenRect &room) {
+        const ScreenPoint at = PlaceBeside({left, top, 250, 300}, 300, 300, room, 8);
+        return std::pair{at.x, at.y};
+    };
+    // To the right, level with the main window.
+    EXPECT_EQ(place(100, 50, screen), std::pair(358, 50));
+    // To the left where the screen ends first on the right; right to the edge
+    // still fits.
+    EXPECT_EQ(place(900, 50, screen), std::pair(592, 50));
+    EXPECT_EQ(place(722, 50, screen), std::pair(980, 50));
+    // On a screen too narrow for either side, the side with more room, kept
+    // on the screen.
+    const ScreenRect narrow{0, 0, 700, 800};
+    EXPECT_EQ(place(150, 50, narrow), std::pair(400, 50));
+    EXPECT_EQ(place(300, 50, narrow), std::pair(0, 50));
+    // Kept above the task bar and below the top of a second screen's work area.
+    EXPECT_EQ(place(100, 700, screen), std::pair(358, 500));
+    const ScreenRect second{1280, 40, 1280, 760};
+    EXPECT_EQ(place(1400, 0, second), std::pair(1658, 40));
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
-#include <algorithm>
 
 namespace zelvan::qt {
 
@@ -27,9 +26,6 @@ QKeySequence CtrlKey(const MenuItemDesign &item)
 {
     return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(item.ctrlKey));
 }
-
-// Room between the main window's frame and this one's.
-constexpr int GapPixels = 8;
 
 } // namespace
 
@@ -229,19 +225,19 @@ void LapsWindow::Copy()
 
 void LapsWindow::PlaceBesideOwner()
 {
-    // To the right of the main window, or to its left where the screen ends.
     const QRect owner = m_owner.frameGeometry();
     const QSize frameExtra = m_owner.frameGeometry().size() - m_owner.size();
     const QSize frame = size() + frameExtra;
-    QPoint at(owner.right() + 1 + GapPixels, owner.top());
-    if (const QScreen *screen = m_owner.screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.x() + frame.width() > room.right() + 1)
-            at.setX(std::max(room.left(), owner.left() - GapPixels - frame.width()));
-        at.setY(std::clamp(at.y(), room.top(),
-                           std::max(room.top(), room.bottom() + 1 - frame.height())));
+    const QScreen *screen = m_owner.screen();
+    if (!screen) {
+        move(owner.right() + 1 + LapsGapPixels, owner.top());
+        return;
     }
-    move(at);
+    const QRect room = screen->availableGeometry();
+    const ScreenPoint at = PlaceBeside(
+        {owner.x(), owner.y(), owner.width(), owner.height()}, frame.width(), frame.height(),
+        {room.x(), room.y(), room.width(), room.height()}, LapsGapPixels);
+    move(at.x, at.y);
 }
 
 } // namespace zelvan::qt

@@ -8,7 +8,6 @@
 #include "platform/win32/text.h"
 #include "platform/win32/windowclass.h"
 
-#include <algorithm>
 #include <commctrl.h>
 #include <iterator>
 #include <utility>
@@ -19,8 +18,6 @@ namespace {
 
 constexpr const wchar_t *ClassName = L"Zelvan.Laps";
 constexpr DWORD FrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-// Room between the main window's frame and this one's, at 96 dpi.
-constexpr int GapPixels = 8;
 
 enum ControlId : int
 {
@@ -143,19 +140,18 @@ void LapsWindow::PlaceBesideOwner()
     GetWindowRect(m_window, &own);
     const int width = own.right - own.left;
     const int height = own.bottom - own.top;
-    const int gap = MulDiv(GapPixels, static_cast<int>(WindowDpi(m_owner)), 96);
-    // To the right of the main window, or to its left where the screen ends.
-    LONG x = owner.right + gap;
-    LONG y = owner.top;
+    const int gap = MulDiv(LapsGapPixels, static_cast<int>(WindowDpi(m_owner)), 96);
+    POINT at{owner.right + gap, owner.top};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     if (GetMonitorInfoW(MonitorFromWindow(m_owner, MONITOR_DEFAULTTONEAREST), &monitor)) {
         const RECT &work = monitor.rcWork;
-        if (x + width > work.right)
-            x = std::max<LONG>(work.left, owner.left - gap - width);
-        y = std::clamp<LONG>(y, work.top, std::max<LONG>(work.top, work.bottom - height));
+        const ScreenPoint place = PlaceBeside(
+            {owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top}, width,
+            height, {work.left, work.top, work.right - work.left, work.bottom - work.top}, gap);
+        at = {place.x, place.y};
     }
-    SetWindowPos(m_window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(m_window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool LapsWindow::TranslateKeyboard(MSG &message)
